@@ -24,6 +24,7 @@ Prompter* CurrentPrompter() {
   Prompter* p = gPrompter;
   return p ? p : &gFallback;
 }
+bool UserCanBeAsked() { return gPrompter != nullptr; }
 
 PromptAnswer Prompt(const PromptRequest& request) { return CurrentPrompter()->Ask(request); }
 

@@ -48,6 +48,9 @@ class Prompter {
 // and writes the text to stderr (used only before a GUI exists).
 void SetPrompter(Prompter* prompter);
 Prompter* CurrentPrompter();
+// Whether a prompter is installed, so that a question reaches someone: false under the fallback (before a GUI
+// exists, an unattended run, a program ending on a signal), where questions take their default answer.
+bool UserCanBeAsked();
 
 PromptAnswer Prompt(const PromptRequest& request);
 PromptAnswer Prompt(const std::string& text, PromptButtons buttons = PromptButtons::Ok,

@@ -88,10 +88,9 @@ int PromptSaveSpeedCase(RecordedCase& rc, const CaseHooks& hooks) {
         return 1;
       }
       if (!SaveAsNewPatient(rc, hooks, count)) {
-        // Whatever the caller was about to do would drop the unsaved symptoms: it is called off. The symptoms
-        // stay a case of nobody, not of the patient just made.
-        if (hooks.forgetPatient) hooks.forgetPatient();
-        rc.speedCase_ = true;
+        // The new patient's row is there, and the symptoms are his case's, not yet in his file: the next save
+        // writes them there, so a retry makes no second patient. (One found deleted meanwhile has left them a
+        // speed case.) Whatever the caller was about to do would drop the unsaved symptoms: it is called off.
         rc.promptCancelled = true;
         return 0;
       }
@@ -114,7 +113,27 @@ int PromptSaveSpeedCase(RecordedCase& rc, const CaseHooks& hooks) {
   }
 }
 
-void QueryCloseCase(RecordedCase& rc, const CaseHooks& hooks) {
+namespace {
+
+// The program's end met a save that failed (told): it ends only when the user lets the symptoms go, or, where
+// nobody can be asked, once they are kept beside the settings.
+bool EndAfterFailedSave(RecordedCase& rc, const CaseHooks& hooks, bool canAsk) {
+  if (!canAsk) {
+    if (rc.HasCaseFile() && hooks.keepUnsaved && !hooks.keepUnsaved() && hooks.prompt)
+      hooks.prompt({"The recorded symptoms could not be kept for the next start either.", {}, PromptButtons::Ok,
+                    PromptIcon::Error, 0});
+    rc.todayChanged = false;
+    return true;
+  }
+  if (Ask(hooks, {kEndAndLoseSymptoms, {}, PromptButtons::YesNo, PromptIcon::Warning, 1}) != PromptAnswer::Yes)
+    return false;
+  rc.todayChanged = false;
+  return true;
+}
+
+}  // namespace
+
+bool QueryCloseCase(RecordedCase& rc, const CaseHooks& hooks, bool canAsk) {
   rc.symptomCount = int(rc.RecordedCount());
   const int count = rc.symptomCount;
   if (!rc.speedCase_) {
@@ -131,30 +150,32 @@ void QueryCloseCase(RecordedCase& rc, const CaseHooks& hooks) {
                             "symptoms were not saved.";
     ShowResult(hooks, saved);
     if (!saved.patientGone && !saved.caseReplaced) {
+      if (!saved.ok) return EndAfterFailedSave(rc, hooks, canAsk);
       rc.speedCase_ = true;
-      return;
+      return true;
     }
   }
-  if (count == 0) return;
+  if (count == 0) return true;
   rc.speedCase_ = false;
   if (AskSaveSpeedCase(hooks, PromptButtons::YesNo) == PromptAnswer::Yes) {
     if (!RunNewPatientDialog(hooks))
       rc.speedCase_ = true;
     else if (!SaveAsNewPatient(rc, hooks, count))
-      rc.todayChanged = true;  // told; the program's last save tries once more
-    return;
+      return EndAfterFailedSave(rc, hooks, canAsk);
+    return true;
   }
   if (AskRemoveSymptoms(hooks) == PromptAnswer::Yes) {
     rc.speedCase_ = true;
-    return;
+    return true;
   }
   // Keeping the symptoms still offers to save them as a new patient.
   if (RunNewPatientDialog(hooks)) {
-    if (!SaveAsNewPatient(rc, hooks, count)) rc.todayChanged = true;  // told; the program's last save tries again
+    if (!SaveAsNewPatient(rc, hooks, count)) return EndAfterFailedSave(rc, hooks, canAsk);
   } else {
     if (count > 0) rc.todayChanged = true;
     rc.speedCase_ = true;
   }
+  return true;
 }
 
 }  // namespace suite

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "suite/cases/KeptVisit.h"
 #include "suite/cases/PreviousVisits.h"
+#include "platform/base/Profile.h"
 #include "platform/base/Text.h"
 
 namespace suite {
@@ -12,6 +14,7 @@ CaseSession::CaseSession() {
   m_case.today = CaseDate::Today();
   m_caseHooks.forgetPatient = [this] { ForgetPatient(); };
   m_caseHooks.beginNewPatient = [this] { BeginNewPatient(); };
+  m_caseHooks.keepUnsaved = [this] { return KeepUnsavedVisit(); };
   // A Record over a visit shown for reading goes into today's visit, or nowhere.
   m_case.beforeRecord = [this] { return StepBackToToday(); };
 }
@@ -51,12 +54,70 @@ void CaseSession::SaveKeepingChanges() {
   if (!SaveCase() && HasPatientInHand()) m_case.todayChanged = true;
 }
 
+void CaseSession::SaveOrKeep() {
+  if (!m_case.todayChanged || SaveCase() || !HasPatientInHand() || !m_case.HasCaseFile()) return;
+  if (KeepUnsavedVisit()) m_case.todayChanged = false;
+}
+
+namespace {
+
+std::string KeptRegno(const RecordedCase& rc) { return rc.CasePath().stem().string(); }
+
+}  // namespace
+
+bool CaseSession::KeepUnsavedVisit() {
+  if (!m_case.HasCaseFile()) return false;
+  KeptVisit kept;
+  kept.caseFile = m_case.CasePath();
+  kept.date = m_case.HeldVisit();
+  kept.place = m_case.HeldPlace();
+  kept.blockInFile = m_case.HoldsToday() ? m_case.todayVisitExists : m_case.HeldPlace().has_value();
+  kept.asRead = m_case.heldTexts;
+  for (const SymptomPtr& s : m_case.recorded)
+    if (s) kept.symptoms.push_back(*s);
+  return KeepVisit(platform::ConfigDir(), KeptRegno(m_case), kept);
+}
+
+void CaseSession::OfferKeptVisit() {
+  const std::filesystem::path folder = platform::ConfigDir();
+  const std::string regno = KeptRegno(m_case);
+  const std::optional<KeptVisit> kept = ReadKeptVisit(folder, regno);
+  if (!kept || kept->caseFile != m_case.CasePath() || !m_caseHooks.prompt) return;
+  const std::string question = "Symptoms recorded for this patient's visit of " + kept->date.Text() +
+                               " could not be saved when the program last ended, and were kept. Do you want to save "
+                               "them into his case now? No discards them.";
+  if (m_caseHooks.prompt({question, {}, platform::PromptButtons::YesNo, platform::PromptIcon::Question, 0}) !=
+      platform::PromptAnswer::Yes) {
+    RemoveKeptVisit(folder, regno);
+    return;
+  }
+  // Saved as the window's own save of that visit would have been: what another window changed meanwhile is kept.
+  RecordedCase visit;
+  visit.today = m_case.today;
+  visit.SetCasePath(m_case.CasePath());
+  visit.patientOpen_ = true;
+  visit.speedCase_ = false;
+  if (kept->date == m_case.today)
+    visit.todayVisitExists = kept->blockInFile;
+  else
+    visit.HoldVisit(kept->date, kept->blockInFile ? kept->place : std::nullopt);
+  visit.heldTexts = kept->asRead;
+  for (const RecordedSymptom& s : kept->symptoms) visit.StoreSymptom(int(visit.recorded.size()), s);
+  // What the window read of the visit and no longer held was deleted there: the block marks it so.
+  for (const std::string& text : kept->asRead)
+    if (!RecordedInCase(visit, text)) visit.deletedTexts.push_back(text);
+  // A visit whose every symptom was deleted is written empty.
+  if (visit.recorded.empty()) visit.deleted.push_back(std::make_shared<RecordedSymptom>());
+  visit.todayChanged = true;
+  if (ShowResult(m_caseHooks, suite::SaveCase(visit, m_caseHooks.holdPatient))) RemoveKeptVisit(folder, regno);
+}
+
 CaseResult CaseSession::SaveHeldChanges() { return m_case.todayChanged ? SaveHeld() : CaseResult{true, {}, {}}; }
 
 std::size_t CaseSession::RecordingCount() const {
   if (!HoldsReading()) return m_case.RecordedCount();
-  return std::size_t(
-      std::count_if(m_todayAside.begin(), m_todayAside.end(), [](const SymptomPtr& s) { return s != nullptr; }));
+  const std::vector<SymptomPtr>& today = m_case.todayAside;
+  return std::size_t(std::count_if(today.begin(), today.end(), [](const SymptomPtr& s) { return s != nullptr; }));
 }
 
 bool CaseSession::HandOverVisit(const std::string& date, std::optional<std::size_t> place, VisitUse use) {
@@ -64,7 +125,7 @@ bool CaseSession::HandOverVisit(const std::string& date, std::optional<std::size
   const bool reading = use == VisitUse::Reading;
   // Today's symptoms as this session last held them stay aside from one earlier visit to the next: what was
   // recorded today when the patient is gone, and what a damaged file lost of today's visit.
-  if (m_case.HoldsToday()) m_todayAside = m_case.recorded;
+  if (m_case.HoldsToday()) m_case.todayAside = m_case.recorded;
   m_visitAsRead.clear();
   if (place)
     for (const SymptomPtr& s : m_case.previousSymptoms)
@@ -108,8 +169,8 @@ bool CaseSession::ReturnToCurrentVisit() {
 
 void CaseSession::HoldCurrentVisit(bool writeTodayBack) {
   m_reading = false;
-  std::vector<SymptomPtr> today = std::move(m_todayAside);
-  m_todayAside.clear();
+  std::vector<SymptomPtr> today = std::move(m_case.todayAside);
+  m_case.todayAside.clear();
   m_visitAsRead.clear();
   const bool keepPatient = m_case.keepPatient;
   m_case.keepPatient = true;
@@ -155,7 +216,7 @@ std::vector<SymptomPtr> CaseSession::RecordedToday() const {
                        [&](const std::string& t) { return platform::EqualsNoCase(t, text); });
   };
   std::vector<SymptomPtr> today;
-  for (const SymptomPtr& s : m_todayAside)
+  for (const SymptomPtr& s : m_case.todayAside)
     if (s) today.push_back(s);
   for (const SymptomPtr& s : m_case.recorded)
     if (s && !read(s->text) && !has(today, s->text)) today.push_back(s);
@@ -178,7 +239,7 @@ void CaseSession::ForgetPatient() {
   m_case.creatingPatient_ = false;
   m_case.HoldToday();
   m_reading = false;
-  m_todayAside.clear();
+  m_case.todayAside.clear();
   m_visitAsRead.clear();
   m_case.todayChanged = m_case.RecordedCount() > 0;
   if (dropsEarlierVisit && m_caseHooks.postCloseRepertorisationViews) m_caseHooks.postCloseRepertorisationViews();
@@ -207,9 +268,10 @@ void CaseSession::OpenPatient(const PatientInfo& patient, const std::filesystem:
   m_case.creatingPatient_ = false;
   m_case.HoldToday();
   m_reading = false;
-  m_todayAside.clear();
+  m_case.todayAside.clear();
   m_visitAsRead.clear();
   headingChanged.Notify();
+  OfferKeptVisit();
 }
 
 void CaseSession::StartSpeedCaseUnlessPatientOpen() {
@@ -223,7 +285,7 @@ void CaseSession::ReopenPatientCase() {
   m_case.speedCase_ = false;
   m_case.creatingPatient_ = false;
   m_reading = false;
-  m_todayAside.clear();
+  m_case.todayAside.clear();
   m_visitAsRead.clear();
   headingChanged.Notify();
 }

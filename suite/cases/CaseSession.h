@@ -39,7 +39,13 @@ class CaseSession {
 
   // The case flows (CaseStore.h) on this session's case.
   [[nodiscard]] bool PromptSaveSpeedCase() { return suite::PromptSaveSpeedCase(m_case, m_caseHooks) != 0; }
-  void QueryCloseCase() { suite::QueryCloseCase(m_case, m_caseHooks); }
+  // The program's end (CaseStore.h): true when it may end. `canAsk` is false where nobody can be asked (an end
+  // signal, a log-out): a case that could not be saved is then kept beside the settings.
+  [[nodiscard]] bool QueryCloseCase(bool canAsk) { return suite::QueryCloseCase(m_case, m_caseHooks, canAsk); }
+  // The program's last save, where nobody is asked: what could not be written is kept beside the settings.
+  void SaveOrKeep();
+  // Keeps what the case holds of its visit beside the settings (KeptVisit.h); false when it could not be written.
+  [[nodiscard]] bool KeepUnsavedVisit();
   // Saves the visit the case holds while its patient is held (CaseHooks::holdPatient); a failure is shown
   // through the prompt hook. The save alone decides whether anything is written: nothing for a speed case or a
   // case of no patient's file. When the patient was deleted meanwhile, he is current no more: the symptoms stay
@@ -81,6 +87,8 @@ class CaseSession {
   void ForgetPatient();
   // `patient` is current (the active physician stays the session's), his case file `caseFile`: the case is his,
   // open, no speed case, no patient being created, today's visit. His visits are not read here.
+  // A visit of his that the program's end kept unsaved (KeptVisit.h) is offered: Yes saves it into his file (merged
+  // as any save of that visit), No discards it; one whose save fails stays kept for the next time.
   void OpenPatient(const PatientInfo& patient, const std::filesystem::path& caseFile);
   // With no patient open, what is recorded from now on is a speed case.
   void StartSpeedCaseUnlessPatientOpen();
@@ -121,12 +129,11 @@ class CaseSession {
   std::vector<SymptomPtr> RecordedToday() const;
   // The case holds today's visit with these symptoms, none of them in a file.
   void HoldTodaysSymptoms(std::vector<SymptomPtr> symptoms);
+  void OfferKeptVisit();
 
   RecordedCase m_case;
   CaseHooks m_caseHooks;
   bool m_reading = false;  // the held visit was handed over for reading
-  // Today's symptoms while an earlier visit is held, in their places: what stays of them when the patient is gone.
-  std::vector<SymptomPtr> m_todayAside;
   // The texts of the earlier visit the case holds, as they were handed over.
   std::vector<std::string> m_visitAsRead;
 };

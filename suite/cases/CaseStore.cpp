@@ -187,10 +187,16 @@ bool HasText(const std::vector<RecordedSymptom>& symptoms, const std::string& te
                      [&](const RecordedSymptom& s) { return platform::EqualsNoCase(s.text, text); });
 }
 
-int DropDeletedElsewhere(RecordedCase& rc, const std::vector<RecordedSymptom>& block) {
+bool IsMarked(const std::vector<std::string>& marks, const std::string& text) {
+  return std::any_of(marks.begin(), marks.end(), [&](const std::string& m) { return platform::EqualsNoCase(m, text); });
+}
+
+// Only a symptom the block marks as deleted was deleted there: one it merely lacks was lost to a damaged file, and
+// this case, which still holds it, writes it back.
+int DropDeletedElsewhere(RecordedCase& rc, const RsyVisitSymptoms& block) {
   int left = 0;
   for (const std::string& text : rc.heldTexts) {
-    if (HasText(block, text)) continue;
+    if (HasText(block.symptoms, text) || !IsMarked(block.deletionMarks, text)) continue;
     const auto found = std::find_if(rc.recorded.begin(), rc.recorded.end(), [&](const SymptomPtr& s) {
       return s && platform::EqualsNoCase(s->text, text);
     });
@@ -209,8 +215,7 @@ TodayMerge MergeHeldBlock(RecordedCase& rc, const Bytes& file, const HeldBlock& 
   if (!held.found) return {};
   RsyVisitSymptoms block = ReadRsyVisitSymptoms(file, held.start);
   TodayMerge merge;
-  if (block.status == RsyRecordStatus::Ok || block.status == RsyRecordStatus::EndMark)
-    merge.left = DropDeletedElsewhere(rc, block.symptoms);
+  merge.left = DropDeletedElsewhere(rc, block);
   for (RecordedSymptom& symptom : block.symptoms) {
     const bool seen = std::any_of(rc.heldTexts.begin(), rc.heldTexts.end(),
                                   [&](const std::string& t) { return platform::EqualsNoCase(t, symptom.text); });
@@ -236,6 +241,60 @@ CaseResult MergedNotice(const TodayMerge& merge, bool today) {
   return {true, box, {}};
 }
 
+const RecordedSymptom* SymptomOf(const SymptomPtr& s) { return s.get(); }
+const RecordedSymptom* SymptomOf(const RecordedSymptom& s) { return &s; }
+
+// Writes a visit block (header, records, deletion marks) at the writer's end; returns where it starts.
+template <class Symptoms>
+std::size_t WriteVisitBlock(ByteWriter& out, const CaseDate& date, const Symptoms& symptoms,
+                            const std::vector<std::string>& marks) {
+  const std::size_t start = out.Size();
+  WriteRsyBlockHeader(out, RsyBlockHeader{0, date});
+  for (const auto& symptom : symptoms)
+    if (const RecordedSymptom* s = SymptomOf(symptom)) WriteRsySymptomRecord(out, RsySymptomRecord::FromSymptom(*s));
+  WriteRsyDeletionMarks(out, marks);
+  out.PatchU32(start, std::uint32_t(out.Size() - start - kRsyBlockHeaderSize));
+  return start;
+}
+
+// What the held visit's block marks as deleted once it is written: the marks the file's block has, and what was
+// deleted here, but for what the case holds now.
+std::vector<std::string> MarksToWrite(const RecordedCase& rc, const Bytes& file, const HeldBlock& held) {
+  std::vector<std::string> marks;
+  if (held.found) marks = ReadRsyVisitSymptoms(file, held.start).deletionMarks;
+  for (const std::string& text : rc.deletedTexts)
+    if (!IsMarked(marks, text)) marks.push_back(text);
+  std::erase_if(marks, [&](const std::string& text) { return RecordedInCase(rc, text); });
+  return marks;
+}
+
+// A save that met the file damaged while the case holds an earlier visit: today's symptoms this case held (and no
+// one deleted since) that today's visit in the file lacks now, lost with the damaged part, go back into it.
+Bytes WithTodayWrittenBack(RecordedCase& rc, Bytes file) {
+  if (rc.HoldsToday() || rc.todayAside.empty()) return file;
+  std::optional<RsyVisit> today;  // the last block of today's date, as the visit list finds it
+  for (const RsyVisit& visit : ListRsyVisits(file))
+    if (visit.date == rc.today) today = visit;
+  RsyVisitSymptoms there;
+  if (today) there = ReadRsyVisitSymptoms(file, today->offset);
+  bool added = false;
+  for (const SymptomPtr& s : rc.todayAside) {
+    if (!s || HasText(there.symptoms, s->text) || IsMarked(there.deletionMarks, s->text)) continue;
+    there.symptoms.push_back(*s);
+    added = true;
+  }
+  if (!added) return file;
+  const std::size_t start = today ? today->offset : file.size();
+  const std::size_t end =
+      today ? std::min(file.size(), std::size_t(today->offset) + kRsyBlockHeaderSize + today->payload) : file.size();
+  ByteWriter out;
+  out.Append(std::span<const std::uint8_t>(file.data(), start));
+  WriteVisitBlock(out, rc.today, there.symptoms, there.deletionMarks);
+  out.Append(std::span<const std::uint8_t>(file.data() + end, file.size() - end));
+  rc.todayVisitExists = true;
+  return out.Take();
+}
+
 // Locks, reads and replaces the case file with the held visit's block: the part of a save that runs while the
 // patient is held. Every other visit of the file stays as it is.
 CaseResult WriteHeldVisit(RecordedCase& rc, const CaseFileWriter& write) {
@@ -252,8 +311,9 @@ CaseResult WriteHeldVisit(RecordedCase& rc, const CaseFileWriter& write) {
   const bool whole = IsRsyFileWhole(old);
   const fs::path damagedCopy = whole ? fs::path() : KeepDamagedCopy(path, old);
   if (!whole && damagedCopy.empty()) return SaveFailure(path);
-  // A damaged part is never kept: the file is written anew from what of it reads whole.
-  const Bytes kept = whole ? std::move(old) : WholeRsyFile(old);
+  // A damaged part is never kept: the file is written anew from what of it reads whole, with today's symptoms
+  // this case held put back when it holds an earlier visit.
+  const Bytes kept = whole ? std::move(old) : WithTodayWrittenBack(rc, WholeRsyFile(old));
   const HeldBlock held = FindHeldBlock(rc, kept);
   // Writing the visit anew would bring back what the replacement took away. A visit that is there only in the
   // damaged part was not replaced: it is written anew.
@@ -262,20 +322,18 @@ CaseResult WriteHeldVisit(RecordedCase& rc, const CaseFileWriter& write) {
     return CaseReplacedResult();
 
   std::size_t blockStart = 0;
+  std::vector<std::string> marks;
   auto fill = [&](ByteWriter& out) {
     // A file too short to hold its header has no visits; it starts again with a proper header.
     if (kept.size() < kRsyHeaderSize)
       out.Text(std::string(kRsyHeaderSize, kRsyHeaderByte));
     else
       out.Append(std::span<const std::uint8_t>(kept.data(), held.start));
-    blockStart = out.Size();
-    WriteRsyBlockHeader(out, RsyBlockHeader{0, rc.HeldVisit()});
-    for (const SymptomPtr& symptom : rc.recorded)
-      if (symptom) WriteRsySymptomRecord(out, RsySymptomRecord::FromSymptom(*symptom));
-    out.PatchU32(blockStart, std::uint32_t(out.Size() - blockStart - kRsyBlockHeaderSize));
+    blockStart = WriteVisitBlock(out, rc.HeldVisit(), rc.recorded, marks);
     if (kept.size() >= kRsyHeaderSize) out.Append(std::span<const std::uint8_t>(kept.data() + held.end, kept.size() - held.end));
   };
   const TodayMerge merge = MergeHeldBlock(rc, kept, held);
+  marks = MarksToWrite(rc, kept, held);
   write(path, fill);
   const bool today = rc.HoldsToday();
   if (today) {
@@ -398,8 +456,8 @@ CaseResult LoadVisit(RecordedCase& rc) {
   int position = 0;
   for (RecordedSymptom& symptom : read.symptoms) rc.StoreSymptom(position++, std::move(symptom));
   switch (read.status) {
-    case RsyRecordStatus::Ok: break;
-    case RsyRecordStatus::EndMark: return StopLoad(rc, nullptr);
+    case RsyRecordStatus::Ok:
+    case RsyRecordStatus::EndMark: break;  // the records end; what follows marks deletions
     case RsyRecordStatus::NoRemedies: return StopLoad(rc, "Error in Remedy Count");
     case RsyRecordStatus::BadLength: return StopLoad(rc, "Error in Symptom");
   }

@@ -66,6 +66,9 @@ struct CaseHooks {
   std::function<void()> forgetPatient;
   // The New Patient dialog is to create the case's patient. The case session fills it.
   std::function<void()> beginNewPatient;
+  // The program ends where nobody can be asked and the case could not be saved: what it holds of its visit is
+  // kept beside the settings (KeptVisit.h); false when that could not be written either. The case session fills it.
+  std::function<bool()> keepUnsaved;
 };
 
 // Writes a case file whole; the default writes a temporary file and renames it over the old one, so an
@@ -121,10 +124,15 @@ int LoadPreviousSymptoms(RecordedCase& rc, const CaseHooks& hooks);
 // dialog was cancelled, else 0.
 int PromptSaveSpeedCase(RecordedCase& rc, const CaseHooks& hooks);
 
-// The same question when the main window closes or the session ends; the window closes whatever the answer.
+// The program's end is a step like another: the same question when the main window closes or the session ends.
 // A patient's case changed today is saved; when the patient was deleted meanwhile, that is told and the
-// symptoms go through the speed case's question.
-void QueryCloseCase(RecordedCase& rc, const CaseHooks& hooks);
+// symptoms go through the speed case's question. A save that fails is told; then, when the user can be asked
+// (`canAsk`), the program ends only if he lets the symptoms go ("End anyway and lose them?", No the default), and
+// where nobody can be asked (an end signal, a log-out) they are kept beside the settings (hooks.keepUnsaved). True
+// when the program may end.
+[[nodiscard]] bool QueryCloseCase(RecordedCase& rc, const CaseHooks& hooks, bool canAsk);
+inline constexpr const char* kEndAndLoseSymptoms =
+    "The recorded symptoms could not be saved. End anyway and lose them?";
 
 // Empties the whole in-memory case, then tells the subscribers of rc.cleared.
 void ClearCase(RecordedCase& rc);

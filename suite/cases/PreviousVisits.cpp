@@ -65,7 +65,7 @@ VisitReadStatus ReadAllVisits(RecordedCase& rc, const std::filesystem::path& cas
       rc.previousSymptoms.push_back(std::make_shared<const RecordedSymptom>(std::move(s)));
       dates.push_back(visit.date.Text());
     }
-    if (read.status != RsyRecordStatus::Ok) return StatusOf(read.status);
+    if (read.Damaged()) return StatusOf(read.status);  // an end mark ends its visit alone
   }
   return VisitReadStatus::Ok;
 }

@@ -79,6 +79,9 @@ class RecordedCase {
   // The symptoms of the held visit's block as this case last read or wrote it: a symptom of the block that is
   // not among them was recorded by another window or program, and a save keeps it (CaseStore.h).
   std::vector<std::string> heldTexts;
+  // Today's symptoms as this case last held them, while it holds an earlier visit (the case session sets them): a
+  // save that meets the file damaged writes back into today's visit those its damaged part lost.
+  std::vector<SymptomPtr> todayAside;
   bool todayChanged = false;  // the case has changes not yet saved
   bool visitLoaded = false;
   bool loadTodayDirect = false;  // the visit list loads today's visit without asking
@@ -127,7 +130,7 @@ class RecordedCase {
   friend CaseResult LoadVisit(RecordedCase& rc);
   friend void ClearCase(RecordedCase& rc);
   friend int PromptSaveSpeedCase(RecordedCase& rc, const CaseHooks& hooks);
-  friend void QueryCloseCase(RecordedCase& rc, const CaseHooks& hooks);
+  friend bool QueryCloseCase(RecordedCase& rc, const CaseHooks& hooks, bool canAsk);
   friend void RecordVisitSymptoms(RecordedCase& rc, const std::string& visitDate, bool readFromFile,
                                   std::optional<std::size_t> place);
 

@@ -114,7 +114,25 @@ RsyVisitSymptoms ReadRsyVisitSymptoms(std::span<const std::uint8_t> file, std::s
     read.symptoms.push_back(record.ToSymptom());
     read.wholeLength = block.Pos();
   }
+  if (read.status == RsyRecordStatus::EndMark)
+    while (block.Remaining() >= 2) {
+      const std::uint16_t length = block.U16();
+      if (length == 0 || length > block.Remaining()) break;
+      read.deletionMarks.push_back(block.Text(length));
+    }
   return read;
+}
+
+void WriteRsyDeletionMarks(platform::ByteWriter& out, const std::vector<std::string>& texts) {
+  if (texts.empty()) return;
+  out.U16(0);
+  for (const std::string& text : texts) {
+    if (text.empty()) continue;
+    if (text.size() > std::numeric_limits<std::uint16_t>::max())
+      throw platform::FormatError("deleted symptom's text too long for the case file");
+    out.U16(static_cast<std::uint16_t>(text.size()));
+    out.Text(text);
+  }
 }
 
 bool IsRsyFileWhole(std::span<const std::uint8_t> file) {

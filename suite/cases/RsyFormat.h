@@ -3,6 +3,9 @@
 //   visit block:  u32 payload length P, u16 day, u16 month, u16 year, then P bytes of symptom records
 //   record:       u16 L, u16 class, u16 book code, u16 n, 3*n remedy bytes, u16 level, text (L - 14 - 3*n bytes),
 //                 u16 symptom type, u16 miasm (0xFFFF for none)
+//   deletion marks: after the records a block may hold a record length of 0, which ends its records for every
+//                 reader, then the texts deleted from the visit, each as u16 t and t bytes: another window that
+//                 still holds one of them knows it was deleted, and not lost to a damaged file.
 // All numbers little-endian; no checksum, no version.
 #include <cstdint>
 #include <span>
@@ -76,10 +79,15 @@ struct RsyVisitSymptoms {
   std::vector<RecordedSymptom> symptoms;
   RsyRecordStatus status = RsyRecordStatus::Ok;
   std::size_t wholeLength = 0;  // the payload bytes of the symptoms read
+  std::vector<std::string> deletionMarks;  // after the records' end mark; a mark cut short is left out
 
   bool Damaged() const { return status == RsyRecordStatus::NoRemedies || status == RsyRecordStatus::BadLength; }
 };
 RsyVisitSymptoms ReadRsyVisitSymptoms(std::span<const std::uint8_t> file, std::size_t blockOffset);
+
+// Ends the records of a block with the texts deleted from its visit; writes nothing when there are none. Throws
+// platform::FormatError for a text too long for its length field.
+void WriteRsyDeletionMarks(platform::ByteWriter& out, const std::vector<std::string>& texts);
 
 // Whether every byte after the header belongs to a visit block inside the file whose records read whole. A
 // file shorter than its header holds nothing to read and counts as whole.

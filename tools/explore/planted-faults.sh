@@ -64,6 +64,10 @@ p177-1: media Del removes the name now at the row'"'"'s place on the stored list
 p177-2: media Add of a name whose file is gone lists the name a second time@suite/records/MediaLists.cpp@/!= names.end()) return MediaAdd::Listed;/d@carnelio_two_windows_explorer@TwoWindowsExplorer.*
 p177-3: media Add and Del write the list their dialog shows, dropping another window'"'"'s change since@carnelio/shell/ui/CMediaFilesDlg.cpp@s/list = \*ListField(stored, kind);/list = ListText(kind);/@carnelio_two_windows_explorer@TwoWindowsExplorer.*
 p177-4: a press into a folder of the user'"'"'s own ends without a word when its follow-ups are chosen@suite/patients/ui/CSelectPatientDlg.cpp@s/!RunSelectFollowups(context_.db, regno, package, context_.showHelp, this))/true)/@bundora_package_explorer@PackageExplorer.*'
+a178-1: Exit goes on after a save that failed, and the symptoms are lost@suite/cases/CasePrompts.cpp@/kEndAndLoseSymptoms, {}, PromptButtons::YesNo/{n;s/return false;/return true;/}@lumetra_hosts_case_tests@CaseSessionExplorer.*
+a178-2: an end signal keeps nothing of a change it could not save@suite/cases/CasePrompts.cpp@s/if (rc.HasCaseFile() \&\& hooks.keepUnsaved \&\& !hooks.keepUnsaved() \&\& hooks.prompt)/if (false)/@lumetra_hosts_case_tests@CaseSessionExplorer.*
+a178-3: a save of an earlier visit that meets the file damaged does not write today back@suite/cases/CaseStore.cpp@s/WithTodayWrittenBack(rc, WholeRsyFile(old))/WholeRsyFile(old)/@lumetra_hosts_case_tests@CaseSessionExplorer.*
+a178-4: a record lost to a damaged file is taken for a deletion made elsewhere@suite/cases/CaseStore.cpp@s/if (HasText(block.symptoms, text) || !IsMarked(block.deletionMarks, text)) continue;/if (HasText(block.symptoms, text)) continue;/@lumetra_hosts_case_tests@CaseSessionExplorer.*'
 
 echo "planted faults on $(git -C "$repo" rev-parse --short HEAD), in $tree; load average $(cut -d' ' -f1-3 /proc/loadavg)"
 rm -rf "$tree.new"

@@ -110,15 +110,20 @@ void OnSpeedCase(CLumetraApp& app) {
 void OnSaveSpeedCase(CLumetraApp& app) {
   CaseSession& session = app.Session();
   RecordedCase& rc = session.Case();
-  if (rc.SpeedCase() && !session.PromptSaveSpeedCase()) rc.todayChanged = false;
+  if (rc.SpeedCase() && !session.PromptSaveSpeedCase()) {
+    // Cancelled, or the new patient's case could not be written (told): the case stays as it is.
+    if (rc.promptCancelled) {
+      rc.promptCancelled = false;
+      return;
+    }
+    rc.todayChanged = false;
+  }
   // Only a saved new patient receives the speed case: after Close on the New Patient form it is still a speed
   // case, and the file named earlier is the previous patient's.
   // A save that fails is told, and the case keeps its changes for the next save.
   if (rc.todayChanged && !rc.SpeedCase()) session.SaveKeepingChanges();
   // The book views name the case's patient: one saved from the speed case shows at once.
-  if (CMainFrame* frame = app.MainFrame())
-    for (QMdiSubWindow* window : frame->MdiArea()->subWindowList())
-      if (window->widget()) window->widget()->update();
+  if (CMainFrame* frame = app.MainFrame()) frame->RepaintViews();
 }
 
 void OnRubricSelection(CLumetraApp& app, int purposeCode) {

@@ -254,9 +254,9 @@ int CLumetraApp::ExitInstance() {
   // A start stopped by the guard leaves everything, the settings above all, to the instance that runs.
   if (m_bOtherInstance) return 0;
   m_tables.FreeSearchEngine();
-  // The program's last save (nothing for a speed case): a failure is told, and no window is left to keep the
-  // symptoms in.
-  m_session.SaveKeepingChanges();
+  // The program's last save (nothing for a speed case): a failure is told, and what it could not write is kept
+  // beside the settings for the next start with the patient, since no window is left to keep it in.
+  m_session.SaveOrKeep();
   m_session.Case().todayChanged = true;
   m_ownedFrame.reset();
   m_session.ClearSymptomLists();

@@ -84,7 +84,7 @@ class LumetraWorkspace : public Workspace {
   // list): not while every view closes, nor once the program ends.
   bool ReturnsOnClose() const { return !m_closingAll && !m_programEnding; }
   bool ClosingAllViews() const override { return !ReturnsOnClose(); }
-  void ProgramEnding() { m_programEnding = true; }
+  void ProgramEnding(bool ending = true) { m_programEnding = ending; }
 
   platform::DocTemplateList m_templates;
   platform::DocTemplate* m_pCurTemplate = nullptr;  // the template the last OpenView selected

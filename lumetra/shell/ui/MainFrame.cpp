@@ -99,8 +99,12 @@ CMainFrame::CMainFrame(CLumetraApp& app, QWidget* parent) : QMainWindow(parent),
   m_app.SetMainFrame(this);
   // The session manager must grant interaction before a question may be shown while the session ends.
   connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
-    if (!manager.allowsInteraction()) return;
-    const bool end = QueryEndSession();
+    // A log-out that allows no question: what cannot be saved is kept for the next start.
+    if (!manager.allowsInteraction()) {
+      static_cast<void>(QueryEndSession(false));
+      return;
+    }
+    const bool end = QueryEndSession(true);
     manager.release();
     if (!end) manager.cancel();
   });
@@ -434,20 +438,30 @@ bool CMainFrame::event(QEvent* event) {
   return true;
 }
 
+void CMainFrame::RepaintViews() {
+  // A view paints itself apart from its frame: each widget inside the windows is asked.
+  for (QMdiSubWindow* window : m_mdiArea->subWindowList())
+    for (QWidget* widget : window->findChildren<QWidget*>()) widget->update();
+}
+
 // ---- Closing
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
-  // The case is asked about whatever the answer: the window closes in every case.
-  m_app.Workspace().ProgramEnding();
-  m_app.Session().QueryCloseCase();
+  // The end is a step like another: a case that could not be saved keeps the window open unless the user lets
+  // it go. Where nobody can be asked (an end signal), it is kept beside the settings and the window closes.
+  if (!QueryEndSession(platform::UserCanBeAsked())) {
+    event->ignore();
+    return;
+  }
   m_fullScreenBar->hide();
   event->accept();
 }
 
-bool CMainFrame::QueryEndSession() {
-  m_app.Workspace().ProgramEnding();
-  m_app.Session().QueryCloseCase();
-  return true;
+bool CMainFrame::QueryEndSession(bool canAsk) {
+  m_app.Workspace().ProgramEnding(true);
+  if (m_app.Session().QueryCloseCase(canAsk)) return true;
+  m_app.Workspace().ProgramEnding(false);  // the program goes on
+  return false;
 }
 
 }  // namespace lumetra

@@ -84,8 +84,11 @@ class CMainFrame : public QMainWindow {
   const std::vector<std::string>& PreviousRegnos() const { return m_previousRegnos; }
   const std::vector<std::string>& PreviousLabels() const { return m_previousLabels; }
 
-  // The desktop session is ending: asks about the case; true lets the session end.
-  bool QueryEndSession();
+  // Every open view draws itself anew: what it shows of the case (its patient, the symptoms recorded) is current.
+  void RepaintViews();
+  // The program or the desktop session is ending: asks about the case (where `canAsk`; else what cannot be saved
+  // is kept beside the settings); true lets it end.
+  [[nodiscard]] bool QueryEndSession(bool canAsk = true);
 
   // Opens the help at `topic`, or its contents for none.
   void ShowHelpTopic(std::optional<unsigned long> topic);

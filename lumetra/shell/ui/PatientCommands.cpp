@@ -228,6 +228,16 @@ void OnViewPatients(CLumetraApp& app) {
   LoadPatientVisits(session);
 }
 
+namespace {
+
+// The question about the held visit's unsaved change names that visit, as the headings do.
+std::string UnsavedVisitQuestion(const RecordedCase& rc) {
+  if (rc.HoldsToday()) return "Symptoms are recorded for today's date , Do you want to save?";
+  return "Symptoms are recorded for the visit of " + rc.VisitDateText() + " , Do you want to save?";
+}
+
+}  // namespace
+
 std::optional<int> RunPreviousVisits(CLumetraApp& app) {
   std::optional<platform::db::Database> db = OpenPatients(app);
   if (!db) return std::nullopt;
@@ -244,8 +254,7 @@ void OnPreviousRecordedSymptoms(CLumetraApp& app) {
   if (rc.HasDeleted() && !session.SaveCase()) return;
   if (rc.todayChanged) {
     // No leaves today's changes unsaved: the visit chosen next replaces them.
-    if (platform::Prompt("Symptoms are recorded for today's date , Do you want to save?",
-                         platform::PromptButtons::YesNo) == platform::PromptAnswer::Yes &&
+    if (platform::Prompt(UnsavedVisitQuestion(rc), platform::PromptButtons::YesNo) == platform::PromptAnswer::Yes &&
         !session.SaveCase())
       return;
     rc.todayChanged = false;
@@ -265,6 +274,8 @@ void OnSymptomForwarding(CLumetraApp& app) {
   if (app.Session().HoldsReading()) return;
   CSymptomForwardingDlg dialog(ContextOf(app, *db), app.MainFrame());
   platform::RunModal(dialog);
+  // Select forwards into the case whichever button closes the dialog: the book views count them at once.
+  if (app.MainFrame()) app.MainFrame()->RepaintViews();
   CaseSession& session = app.Session();
   if (dialog.GetOutcome() == CSymptomForwardingDlg::kOpen) {
     workspace.OpenView(kRepListView);
@@ -284,11 +295,16 @@ void OnSelectPhysician(CLumetraApp& app) {
   PatientInfo& patient = app.Session().Patient();
   CSelectPhysicianDlg dialog(*db, settings, patient.physicianId, app.MainFrame());
   dialog.SetHelp([&app](unsigned long data, int command) { app.WinHelp(data, command); });
+  // The settings name the new physician only once this window has taken him.
+  dialog.WriteChoiceLater();
   if (platform::RunModal(dialog) != QDialog::Accepted) return;
   CaseSession& session = app.Session();
   if (dialog.PhysicianChanged() && session.Case().PatientOpen()) {
     // The patient is the last physician's: he is let go, his unsaved symptoms saved first, as for another patient.
-    if (!session.SettleBeforeAnotherPatient() && session.Case().PatientOpen()) return;
+    if (!session.SettleBeforeAnotherPatient() && session.Case().PatientOpen()) {
+      platform::Prompt(kPhysicianNotChanged, platform::PromptButtons::Ok, platform::PromptIcon::Warning);
+      return;
+    }
     app.Workspace().CloseAllViews();
     ClearForAnotherPatient(session);
     session.ForgetPatient();
@@ -301,6 +317,7 @@ void OnSelectPhysician(CLumetraApp& app) {
   patient.physicianId = dialog.SelectedIddr();
   app.Session().m_strPhysician = dialog.SelectedName();
   StampPhysician(app, *db);
+  dialog.WriteChoice();
 }
 
 void OnBundora(CLumetraApp& app) { RunSelectPatient(app, true); }

@@ -49,7 +49,10 @@ bool IsLoggedInPhysiciansPatient(CLumetraApp& app, const std::string& regno);
 void OnNewPatient(CLumetraApp& app);
 void OnSelectPatient(CLumetraApp& app);
 void OnViewPatients(CLumetraApp& app);
-// Select Physician: another physician gets a new, empty Previous Patients popup.
+// Select Physician: another physician gets a new, empty Previous Patients popup. When the open patient's symptoms
+// cannot be saved, the physician stays, and so do the settings: the user is told.
+inline constexpr const char* kPhysicianNotChanged =
+    "The physician was not changed: the recorded symptoms of the open patient could not be saved.";
 void OnSelectPhysician(CLumetraApp& app);
 // Select Patient in package mode: chooses patients for a portable case package.
 void OnBundora(CLumetraApp& app);

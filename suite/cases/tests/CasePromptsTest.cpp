@@ -2,6 +2,7 @@
 
 #include "suite/cases/CaseSession.h"
 #include "suite/cases/CaseStore.h"
+#include "suite/cases/KeptVisit.h"
 #include "suite/cases/tests/RsyBytes.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/TempDir.h"
@@ -98,21 +99,30 @@ TEST_F(CasePromptsTest, SaveSpeedCasePrompt) {
   }
 }
 
-TEST_F(CasePromptsTest, ASpeedCaseThatCannotBeSavedStaysASpeedCaseAndCallsOffWhatCameNext) {
-  hooks.runNewPatientDialog = [this] {
-    rc.SetCasePath(tmp / "no-such-folder" / "1003.rsy");
+// The new patient's row is made before his case is written: a case that cannot be written stays his, unsaved, so
+// that the next save (a retry) writes it into his file and makes no second patient.
+TEST_F(CasePromptsTest, ASpeedCaseThatCannotBeSavedIsTheNewPatientsUnsavedCaseAndCallsOffWhatCameNext) {
+  const fs::path file = tmp / "no-such-folder" / "1003.rsy";
+  hooks.runNewPatientDialog = [&] {
+    rc.SetCasePath(file);
     return true;
   };
   session.ForgetPatient();
   prompter.Queue(PromptAnswer::Yes);
 
   EXPECT_EQ(PromptSaveSpeedCase(rc, hooks), 0);
-  EXPECT_TRUE(rc.SpeedCase());
+  EXPECT_FALSE(rc.SpeedCase());
+  EXPECT_TRUE(rc.todayChanged);
+  EXPECT_EQ(rc.CasePath(), file);
   EXPECT_TRUE(rc.promptCancelled);
   EXPECT_EQ(rc.RecordedCount(), 1u);
   EXPECT_EQ(viewsClosed, 0);
   ASSERT_EQ(prompter.Requests().size(), 2u) << "the question, then why the case was not saved";
   EXPECT_EQ(prompter.Requests()[0].text, kSave);
+
+  fs::create_directories(file.parent_path());
+  EXPECT_TRUE(ShowResult(hooks, SaveHeldCase(rc, hooks)));
+  EXPECT_NE(platform::ReadFileText(file).find("2 Anger"), std::string::npos);
 }
 
 TEST_F(CasePromptsTest, NothingIsAskedWithoutAnUnsavedSpeedCase) {
@@ -148,7 +158,7 @@ TEST_F(CasePromptsTest, CloseCasePrompt) {
     prompter.Clear();
     for (PromptAnswer a : c.answers) prompter.Queue(a);
 
-    QueryCloseCase(rc, hooks);
+    EXPECT_TRUE(QueryCloseCase(rc, hooks, true));
     EXPECT_EQ(rc.SpeedCase(), c.speedCase) << c.what;
     EXPECT_EQ(fs::exists(NewPatientFile()), c.saved) << c.what;
     EXPECT_EQ(rc.todayChanged, c.todayChanged) << c.what;
@@ -166,7 +176,7 @@ TEST_F(CasePromptsTest, ClosingAPatientsCaseAsksNothingAndSavesTodaysChanges) {
     const fs::path file = tmp / "Patdata" / (changed ? "1002.rsy" : "1001.rsy");
     session.OpenPatient({}, file);
     rc.todayChanged = changed;
-    QueryCloseCase(rc, hooks);
+    EXPECT_TRUE(QueryCloseCase(rc, hooks, true));
     EXPECT_TRUE(prompter.Requests().empty());
     EXPECT_TRUE(rc.SpeedCase()) << "so the exit does not save the case again";
     EXPECT_FALSE(rc.todayChanged);
@@ -175,6 +185,66 @@ TEST_F(CasePromptsTest, ClosingAPatientsCaseAsksNothingAndSavesTodaysChanges) {
       EXPECT_NE(platform::ReadFileText(file).find("2 Anger"), std::string::npos);
     }
   }
+}
+
+// The end of the program is a step like another: a save that fails keeps the program open unless the user lets
+// the symptoms go; where nobody can be asked they are kept beside the settings, and the next opening of the
+// patient offers them.
+TEST_F(CasePromptsTest, TheEndWithACaseThatCannotBeSavedAsksOrKeepsTheSymptoms) {
+  const fs::path config = tmp / "config";
+  ::setenv("LUMETRA_CONFIG_DIR", config.c_str(), 1);
+  const fs::path file = tmp / "not-yet" / "1001.rsy";
+  struct Case {
+    const char* what;
+    bool canAsk;
+    PromptAnswer answer;
+    bool ends, kept;
+  } cases[] = {
+      {"asked, No", true, PromptAnswer::No, false, false},
+      {"asked, Yes", true, PromptAnswer::Yes, true, false},
+      {"nobody to ask", false, PromptAnswer::Cancel, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    fs::remove_all(file.parent_path());
+    fs::remove_all(config);
+    session.Hooks().prompt = hooks.prompt;
+    session.Hooks().holdPatient = WithoutPatientDatabase;
+    session.OpenPatient({}, file);
+    rc.todayChanged = true;
+    prompter.Clear();
+    prompter.Queue(PromptAnswer::Ok);
+    if (c.canAsk) prompter.Queue(c.answer);
+
+    EXPECT_EQ(session.QueryCloseCase(c.canAsk), c.ends);
+    ASSERT_FALSE(prompter.Texts().empty());
+    EXPECT_EQ(prompter.Texts()[0].rfind("The recorded symptoms could not be saved.", 0), 0u) << "why, first";
+    if (c.canAsk) {
+      ASSERT_EQ(prompter.Requests().size(), 2u);
+      EXPECT_EQ(prompter.Requests()[1].text, kEndAndLoseSymptoms);
+      EXPECT_EQ(prompter.Requests()[1].defaultButton, 1) << "No is the default";
+    }
+    EXPECT_EQ(rc.todayChanged, !c.ends) << "a program that stays keeps the change for the next save";
+    EXPECT_EQ(rc.RecordedCount(), 1u);
+    EXPECT_EQ(fs::exists(KeptVisitPath(config, "1001")), c.kept);
+    if (!c.kept) continue;
+
+    // The next opening of the patient offers them: Yes saves them into his case.
+    fs::create_directories(file.parent_path());
+    CaseSession next;
+    next.Hooks().prompt = hooks.prompt;
+    next.Hooks().holdPatient = WithoutPatientDatabase;
+    next.Case().today = rc.today;
+    prompter.Clear();
+    prompter.Queue(PromptAnswer::Yes);
+    next.OpenPatient({}, file);
+    ASSERT_EQ(prompter.Texts().size(), 1u);
+    EXPECT_NE(prompter.Texts()[0].find("14/03/2025"), std::string::npos) << prompter.Texts()[0];
+    EXPECT_NE(platform::ReadFileText(file).find("2 Anger"), std::string::npos);
+    EXPECT_FALSE(fs::exists(KeptVisitPath(config, "1001")));
+  }
+  ::unsetenv("LUMETRA_CONFIG_DIR");
 }
 
 TEST_F(CasePromptsTest, PreviousSymptomsFlow) {

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <set>
+
 #include "suite/cases/CaseSession.h"
 #include "suite/cases/CaseStore.h"
+#include "suite/cases/RsyFormat.h"
+#include "suite/cases/SymptomListEdit.h"
 #include "suite/cases/tests/RsyBytes.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/TempDir.h"
@@ -50,6 +54,16 @@ class CaseStoreTest : public ::testing::Test {
     rc.SetCasePath(PathOf("1001"));
   }
   fs::path PathOf(const std::string& regno) const { return tmp / "Patdata" / (regno + ".rsy"); }
+  // This case and `other`, a second window's, both load today's visit of case 1001, of `count` symptoms.
+  void OpenTodayInTwoWindows(RecordedCase& other, std::size_t count) {
+    other.today = rc.today;
+    other.SetCasePath(PathOf("1001"));
+    for (RecordedCase* window : {&rc, &other}) {
+      window->loadTodayDirect = true;
+      ASSERT_TRUE(LoadVisitList(*window).ok);
+      ASSERT_EQ(window->RecordedCount(), count);
+    }
+  }
 
   platform::TempDir tmp;
   platform::ScriptedPrompter prompter;
@@ -144,14 +158,14 @@ TEST_F(CaseStoreTest, DamagedRecordStopsTheLoadKeepingEarlierRecords) {
       {"L smaller than 15 + 3n", Record('F', 1, one, 2, "2 Head", 26, 0xFFFF, 17), "Error in Symptom"},
       {"no remedies", Record('F', 1, "", 2, "2 Head", 26, 0xFFFF, -1, 0), "Error in Remedy Count"},
       {"L past the block", Record('F', 1, one, 2, "2 Head", 26, 0xFFFF, 200), "Error in Symptom"},
-      {"L of 0", U16(0) + std::string(20, 'x'), nullptr},
+      {"L of 0: the records end, and what follows is no record", U16(0) + std::string(20, 'x'), nullptr},
   };
   for (const Case& c : cases) {
     ClearCase(rc);
     WriteAll(PathOf("1001"), kHeader + Block(2, 2, 2025, good + c.bad));
     ASSERT_TRUE(LoadVisitList(rc).ok) << c.what;
     const CaseResult load = LoadVisit(rc);
-    EXPECT_FALSE(load.ok) << c.what;
+    EXPECT_EQ(load.ok, c.message == nullptr) << c.what;
     ASSERT_EQ(rc.RecordedCount(), 1u) << c.what;
     EXPECT_EQ(rc.recorded[0]->text, "2 Fear") << c.what;
     EXPECT_EQ(rc.symptomCount, 1) << c.what;
@@ -472,13 +486,7 @@ TEST_F(CaseStoreTest, TwoWindowsOnTodaysVisitKeepEachOthersSymptoms) {
   const std::string anxiety = Record('M', 1, Remedy('3', 2), 2, "2 Anxiety");
   WriteAll(PathOf("1001"), kHeader + Block(14, 3, 2025, anxiety));
   RecordedCase other;
-  other.today = rc.today;
-  other.SetCasePath(PathOf("1001"));
-  for (RecordedCase* window : {&rc, &other}) {
-    window->loadTodayDirect = true;
-    ASSERT_TRUE(LoadVisitList(*window).ok);
-    ASSERT_EQ(window->RecordedCount(), 1u);
-  }
+  ASSERT_NO_FATAL_FAILURE(OpenTodayInTwoWindows(other, 1));
   RecordSymptom(rc, Symptom('M', 1, Remedy('3', 2), "2 Grief"));
   ASSERT_TRUE(SaveCase(rc, WithoutPatientDatabase).ok);
   RecordSymptom(other, Symptom('G', 3, Remedy('2', 8), "2 Heat"));
@@ -497,6 +505,59 @@ TEST_F(CaseStoreTest, TwoWindowsOnTodaysVisitKeepEachOthersSymptoms) {
   rc.todayChanged = true;
   EXPECT_TRUE(SaveCase(rc, WithoutPatientDatabase).ok);
   EXPECT_EQ(ReadAll(PathOf("1001")), kHeader + Block(14, 3, 2025, grief + heat));
+}
+
+// Two windows hold today's visit. A record a damaged file lost is no deletion: the window whose save meets the damage
+// writes it back, and the other keeps it. A deletion leaves a mark after the block's end mark (which readers that
+// stop there never see), and the other window follows that.
+TEST_F(CaseStoreTest, ARecordLostToDamageIsNoDeletionWhileADeletionLeavesAMark) {
+  const std::string anxiety = Record('M', 1, Remedy('3', 2), 2, "2 Anxiety");
+  const std::string grief = Record('M', 1, Remedy('3', 3), 2, "2 Grief");
+  const std::string whole = kHeader + Block(14, 3, 2025, anxiety + grief);
+  WriteAll(PathOf("1001"), whole);
+  RecordedCase other;
+  ASSERT_NO_FATAL_FAILURE(OpenTodayInTwoWindows(other, 2));
+  WriteAll(PathOf("1001"), whole.substr(0, whole.size() - 5));  // Grief's record cut
+
+  auto texts = [](const RecordedCase& c) {
+    std::multiset<std::string> out;
+    for (const SymptomPtr& s : c.recorded)
+      if (s) out.insert(s->text);
+    return out;
+  };
+  auto fileTexts = [&] {
+    const platform::Bytes bytes = platform::ReadFileBytes(PathOf("1001"));
+    std::multiset<std::string> out;
+    for (const RecordedSymptom& s : ReadRsyVisitSymptoms(bytes, 8).symptoms) out.insert(s.text);
+    return out;
+  };
+  RecordSymptom(rc, Symptom('G', 3, Remedy('2', 8), "2 Heat"));
+  const CaseResult met = SaveCase(rc, WithoutPatientDatabase);
+  ASSERT_TRUE(met.ok);
+  EXPECT_TRUE(met.damage);
+  EXPECT_EQ(texts(rc), (std::multiset<std::string>{"2 Anxiety", "2 Grief", "2 Heat"}));
+  EXPECT_EQ(fileTexts(), texts(rc));
+  RecordSymptom(other, Symptom('G', 3, Remedy('2', 9), "2 Cold"));
+  ASSERT_TRUE(SaveCase(other, WithoutPatientDatabase).ok);
+  EXPECT_EQ(texts(other), (std::multiset<std::string>{"2 Anxiety", "2 Grief", "2 Heat", "2 Cold"}));
+
+  DeleteRecordedSymptom(rc, 0, nullptr);  // Anxiety
+  rc.todayChanged = true;
+  ASSERT_TRUE(SaveCase(rc, WithoutPatientDatabase).ok);
+  const platform::Bytes marked = platform::ReadFileBytes(PathOf("1001"));
+  EXPECT_TRUE(IsRsyFileWhole(marked));
+  const RsyVisitSymptoms block = ReadRsyVisitSymptoms(marked, 8);
+  EXPECT_EQ(block.status, RsyRecordStatus::EndMark);
+  EXPECT_EQ(block.deletionMarks, std::vector<std::string>{"2 Anxiety"});
+  const std::string tail = U16(0) + U16(9) + "2 Anxiety";
+  EXPECT_EQ(std::string(marked.end() - std::ptrdiff_t(tail.size()), marked.end()), tail);
+
+  other.todayChanged = true;
+  const CaseResult followed = SaveCase(other, WithoutPatientDatabase);
+  ASSERT_TRUE(followed.ok);
+  EXPECT_NE(TextOf(followed).find("1 symptom(s) deleted there"), std::string::npos) << TextOf(followed);
+  EXPECT_EQ(texts(other), (std::multiset<std::string>{"2 Grief", "2 Heat", "2 Cold"}));
+  EXPECT_EQ(fileTexts(), texts(other));
 }
 
 // A save while the patient is gone from the patient database writes nothing and says so; the symptoms stay.

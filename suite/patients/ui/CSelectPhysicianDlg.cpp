@@ -118,6 +118,11 @@ void CSelectPhysicianDlg::OnSelect() {
   selectedIddr_ = std::to_string(physician.iddr);
   selectedName_ = PhysicianListName(physician.fname, physician.mname, physician.lname);
   physicianChanged_ = selectedIddr_ != activeIddr_;
+  if (!writeLater_) WriteChoice();
+  accept();
+}
+
+void CSelectPhysicianDlg::WriteChoice() {
   try {
     settings_.WriteString("Active Physician", "IDDR", selectedIddr_);
     settings_.WriteString("Active Physician", "Name", selectedName_);
@@ -125,7 +130,6 @@ void CSelectPhysicianDlg::OnSelect() {
     // The physician is chosen all the same; the other programs just do not learn of it.
     platform::PromptFailure(e);
   }
-  accept();
 }
 
 }  // namespace suite

@@ -36,6 +36,10 @@ class CSelectPhysicianDlg : public QDialog {
   bool PhysicianChanged() const { return physicianChanged_; }
   // What F1 asks for its help topic; without it F1 does nothing.
   void SetHelp(HelpRequest help) { help_ = std::move(help); }
+  // The caller writes the choice (WriteChoice) once the program has taken it; else Select writes it at once.
+  void WriteChoiceLater() { writeLater_ = true; }
+  // Writes the chosen physician into [Active Physician] of the settings; a failure is told.
+  void WriteChoice();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -53,6 +57,7 @@ class CSelectPhysicianDlg : public QDialog {
   std::string selectedIddr_;
   std::string selectedName_;
   bool physicianChanged_ = false;
+  bool writeLater_ = false;
   HelpRequest help_;
 };
 

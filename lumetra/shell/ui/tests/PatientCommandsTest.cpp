@@ -20,6 +20,7 @@
 #include "suite/patients/ui/CSymptomForwardingDlg.h"
 #include "suite/patients/ui/PatientListModel.h"
 #include "suite/workspace/ui/CommandIds.h"
+#include "lumetra/shell/ui/PatientCommands.h"
 #include "lumetra/shell/ui/tests/ShellTestSupport.h"
 #include "platform/base/Profile.h"
 #include "platform/base/Prompt.h"
@@ -354,6 +355,51 @@ TEST_F(PatientCommandsTest, BundoraChoosesPatientsForAPackageWithoutChangingTheC
   EXPECT_EQ(title, "Select Patient for Bundora");
   EXPECT_EQ(app->Session().Patient().firstName, "Speed Case");
   EXPECT_TRUE(app->Session().Case().SpeedCase());
+}
+
+// Another physician chosen while the open patient's symptoms cannot be saved: the physician stays, and so do the
+// settings, which a program started meanwhile reads; the user is told.
+TEST_F(PatientCommandsTest, APhysicianWhosePatientCannotBeLetGoIsNotWrittenIntoTheSettings) {
+  ::setenv("LUMETRA_CONFIG_DIR", root.Path().c_str(), 1);
+  {
+    platform::db::Database db = platform::db::OpenPatientDatabase(root.Path(), platform::db::OpenMode::ExistingOnly);
+    PhysicianRecord r;
+    r.iddr = 2;
+    r.fname = "Lev";
+    r.lname = "Adler";
+    CPhySetDao(db).AddNew(r);
+    SetPhysicianPassword(db, 2, "pw2");
+  }
+  platform::ProfileFile(platform::SettingsFilePath()).WriteString("Active Physician", "IDDR", "1");
+  AddPatientWithACold();
+  QueueChoosePatient("4");
+  ASSERT_TRUE(frame->ExecuteCommand(cmd::kSelectPatient));
+  QueueForwardFirstSymptomOf5(&CSymptomForwardingDlg::reject);
+  ASSERT_TRUE(frame->ExecuteCommand(cmd::kSymptomForwarding));
+  ASSERT_TRUE(app->Session().Case().todayChanged);
+  const std::filesystem::path lock = root.Path() / "Patdata" / "4.rsy.lock";
+  std::filesystem::remove(lock);
+  std::filesystem::create_directory(lock);  // the case file cannot be written
+  prompter.Clear();
+
+  runner.Queue([](QDialog& d) {
+    d.findChild<QTableWidget*>("physicianList")->selectRow(1);
+    d.findChild<QPushButton*>("selectButton")->click();
+    return d.result();
+  });
+  runner.Queue([](QDialog& d) {
+    d.findChild<QLineEdit*>("passwordEdit")->setText("pw2");
+    d.findChild<QPushButton*>("okButton")->click();
+    return d.result();
+  });
+  ASSERT_TRUE(frame->ExecuteCommand(cmd::kSelectPhysician));
+  EXPECT_EQ(app->Session().Patient().physicianId, "1");
+  EXPECT_EQ(app->Session().Patient().regno, "4");
+  EXPECT_EQ(platform::ProfileFile(platform::SettingsFilePath()).GetString("Active Physician", "IDDR"), "1");
+  ASSERT_FALSE(prompter.Texts().empty());
+  EXPECT_EQ(prompter.Texts().back(), kPhysicianNotChanged);
+  std::filesystem::remove(lock);
+  ::unsetenv("LUMETRA_CONFIG_DIR");
 }
 
 TEST_F(PatientCommandsTest, AnotherPhysicianGetsAnEmptyPreviousPatientsPopup) {

@@ -272,6 +272,95 @@ TEST(CaseSession, ExitAfterThePatientsDeleteTellsWhatHappensToTheSymptoms) {
   EXPECT_EQ(said.at(1), "Do you want to save Speed Case?");
 }
 
+// The program's end is a step like another. Exit and the window's close, whose save cannot be written, ask whether to
+// lose the symptoms (No the default) and stay open with them; once the file can be written, the end saves them. An end
+// signal, where nobody can be asked, keeps them beside the settings, and the next start with the patient offers them:
+// they go into the visit they were recorded into (today's, or Sym_Rec's earlier one).
+TEST(CaseSession, TheEndKeepsWhatItCannotSave) {
+  for (A end : {A::kExit, A::kCloseWindow}) {
+    SCOPED_TRACE(CaseWorld::Names()[end]);
+    CaseWorld world;
+    Walk(world, {A::kSelect, A::kRecordBook, A::kUnwritable, A::kRecordBook, end});
+    EXPECT_EQ(world.App().Session().Case().RecordedCount(), 2u);
+    ASSERT_NE(world.LastPrompter(), nullptr);
+    EXPECT_TRUE(world.LastPrompter()->Said(kEndAndLoseSymptoms));
+    Walk(world, {A::kWritable, end});
+    EXPECT_EQ(TodayOf(world, "1").size(), 2u);
+  }
+  const std::vector<std::vector<A>> signalled = {
+      {A::kSelect, A::kRecordBook, A::kUnwritable, A::kRecordBook, A::kSigterm, A::kRestart},
+      {A::kSelect, A::kRecordBook, A::kPrevSymRec, A::kUnwritable, A::kRecordBook, A::kSigterm, A::kRestart},
+      {A::kSelect, A::kRecordBook, A::kRecordBook, A::kPrevRepTable, A::kUnwritable, A::kListDelete, A::kSigterm,
+       A::kRestart},
+  };
+  for (const std::vector<A>& road : signalled) {
+    SCOPED_TRACE(::testing::PrintToString(road));
+    CaseWorld world;
+    Walk(world, road);
+    EXPECT_FALSE(fs::exists(KeptVisitPath(world.Patdata().parent_path().parent_path(), "1")));
+  }
+}
+
+// A save made while an earlier visit is held meets today's visit cut by a damage: whichever save it is (a Record
+// after Sym_Rec, the list's deletion or type choice, a table's type), the damage is told, the file kept as it was,
+// and today's symptoms the window held are in today's visit again (the world checks each).
+TEST(CaseSession, EverySaveMeetingADamagedFileWritesTodayBack) {
+  const std::vector<std::vector<A>> roads = {
+      {A::kSelect, A::kRecordBook, A::kRecordBook, A::kPrevSymRec, A::kDamage, A::kRecordBook},
+      {A::kSelect, A::kRecordBook, A::kRecordBook, A::kPrevSymRec, A::kDamage, A::kListType},
+      {A::kSelect, A::kRecordBook, A::kRecordBook, A::kPrevRepTable, A::kDamage, A::kListDelete},
+      {A::kSelect, A::kRecordBook, A::kRecordBook, A::kPrevRepTable, A::kDamage, A::kTableSymptomType},
+  };
+  for (const std::vector<A>& road : roads) {
+    SCOPED_TRACE(::testing::PrintToString(road));
+    CaseWorld world;
+    Walk(world, road);
+    EXPECT_EQ(TodayOf(world, "1").size(), 2u);
+  }
+}
+
+// Save Speed Case whose new patient's case file cannot be written leaves the symptoms his, unsaved: the next save
+// writes them into his file, and no second patient is made.
+TEST(CaseSession, ASpeedCaseWhoseSaveFailsIsSavedIntoTheSamePatient) {
+  CaseWorld world;
+  Walk(world, {A::kRecordBook, A::kRecordBook});
+  std::vector<fs::path> blocked;
+  for (int n = 1; n < 100; ++n)
+    if (!fs::exists(world.Patdata() / (std::to_string(n) + ".rsy"))) {
+      blocked.push_back(world.Patdata() / (std::to_string(n) + ".rsy.lock"));
+      fs::remove(blocked.back());
+      fs::create_directory(blocked.back());
+    }
+  AnsweringPrompter prompter;
+  prompter.answers["Do you want to save Speed Case?"] = platform::PromptAnswer::Yes;
+  int details = 0;
+  {
+    DialogScript script;
+    script.handlers["suite::CPatientDetailsDlg"] = [&details](QDialog& d) {
+      ++details;
+      d.findChild<QLineEdit*>("firstNameEdit")->setText("Eve");
+      d.findChild<QLineEdit*>("lastNameEdit")->setText("Stone");
+      static_cast<CPatientDetailsDlg&>(d).OnSave();
+      return d.result();
+    };
+    world.App().Session().Patient().physicianId = "1";
+    world.Frame().Commands().UpdateAll();
+    world.Frame().ExecuteCommand(cmd::kSaveSpeedCase);
+  }
+  ASSERT_TRUE(prompter.Said("could not be saved")) << ::testing::PrintToString(prompter.texts);
+  const std::string regno = world.App().Session().Patient().regno;
+  ASSERT_FALSE(regno.empty());
+  EXPECT_FALSE(world.App().Session().Case().SpeedCase());
+  EXPECT_TRUE(world.App().Session().Case().todayChanged);
+  for (const fs::path& lock : blocked) fs::remove(lock);
+  {
+    DialogScript script;  // Select Patient saves the case first, then is cancelled
+    world.Frame().ExecuteCommand(cmd::kSelectPatient);
+  }
+  EXPECT_EQ(details, 1) << "no second patient";
+  EXPECT_EQ(TodayOf(world, regno.c_str()).size(), 2u);
+}
+
 TEST(CaseSessionExplorer, EverySequenceKeepsEachVisitAsTheUserLeftIt) {
   platform::testing::ExploreOptions options;
   // Long sequences: a visit's fault needs a patient chosen, then an earlier visit, then a record, and a step
@@ -289,6 +378,16 @@ TEST(CaseSessionExplorer, EveryRoadFromTheTableKeepsEachVisitAsTheUserLeftIt) {
   options.sampleMaxLength = 8;
   platform::testing::ExpectExploredClean(
       CaseWorld::Names(), [] { return CaseWorld::AtTheTable(); }, options);
+}
+
+// On a reading: a Record, the list's and the table's changes, the file failing or damaged under it, and the roads
+// that step back or end the program (with the start after an end signal).
+TEST(CaseSessionExplorer, EveryRoadFromAReadingKeepsEachVisitAsTheUserLeftIt) {
+  platform::testing::ExploreOptions options;
+  options.sampleSize = 12;
+  options.sampleMaxLength = 6;
+  platform::testing::ExpectExploredClean(
+      CaseWorld::Names(), [] { return CaseWorld::OnAReading(); }, options);
 }
 
 // The roads to an earlier visit meet a case file that cannot be written, a damaged one and a deleted patient.

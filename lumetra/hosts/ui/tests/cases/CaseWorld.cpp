@@ -57,6 +57,13 @@ std::unique_ptr<CaseWorld> CaseWorld::BeforeAnEarlierVisit() {
                        kCarnelioDeletes, kDeleteElsewhere, kSaveSpeedCase, kExit});
 }
 
+std::unique_ptr<CaseWorld> CaseWorld::OnAReading() {
+  return std::make_unique<CaseWorld>(
+      std::vector<Action>{kSelect, kRecordBook, kPrevRepTable},
+      std::set<Action>{kTableDelete, kTableSymptomType, kListDelete, kListType, kRecordBook, kCloseTable, kUnwritable,
+                       kWritable, kDamage, kExit, kCloseWindow, kSigterm, kRestart, kPrevSymRec});
+}
+
 std::vector<std::size_t> CaseWorld::Candidates(std::size_t alphabet) {
   std::vector<std::size_t> possible = ExplorerRun::Candidates(alphabet);
   if (!only_.empty()) std::erase_if(possible, [this](std::size_t action) { return !only_.count(Action(action)); });
@@ -90,7 +97,9 @@ bool CaseWorld::PossibleAtStart(std::size_t action) {
     case kUnwritable:
     case kWritable:
     case kCarnelioDeletes:
-    case kDamage: return false;
+    case kDamage:
+    case kListType:
+    case kRestart: return false;
     default: return true;
   }
 }
@@ -100,16 +109,7 @@ void CaseWorld::Start() {
   sampletest::CopySharedSampleRoot(dir_.Path());
   ::setenv("LUMETRA_CONFIG_DIR", dir_.Path().c_str(), 1);
   platform::ClearDataPathCache();
-  program_ = std::make_unique<LumetraProgram>();
-  {
-    DialogScript login;
-    login.handlers["*"] = [](QDialog& d) {
-      d.findChild<QLineEdit*>("passwordEdit")->setText("sample42");
-      d.findChild<QPushButton*>("okButton")->click();
-      return d.result();
-    };
-    started_ = App().InitInstance();
-  }
+  StartProgram();
   today_ = App().Session().Case().today.Text();
   for (const auto& entry : fs::directory_iterator(Patdata()))
     if (entry.path().extension() == ".rsy") start_[entry.path().stem().string()] = ReadFileVisits(entry.path());
@@ -118,6 +118,52 @@ void CaseWorld::Start() {
       for (const std::string& key : records) heldRecords_[KeyText(key)].insert(key);
   for (const auto& [name, content] : platform::testing::ReadFolderFiles(Patdata(), PatdataOwnFile))
     patdata_.Expect(name, content);
+}
+
+void CaseWorld::StartProgram() {
+  program_ = std::make_unique<LumetraProgram>();
+  DialogScript login;
+  login.handlers["*"] = [](QDialog& d) {
+    d.findChild<QLineEdit*>("passwordEdit")->setText("sample42");
+    d.findChild<QPushButton*>("okButton")->click();
+    return d.result();
+  };
+  started_ = App().InitInstance();
+}
+
+// The end is a step like another: a change its save cannot write keeps the program open (Exit and the window's
+// close ask whether to lose it, No the default); where nobody can be asked it is kept beside the settings.
+void CaseWorld::EndProgram(Action action, AnsweringPrompter& prompter, const std::vector<std::string>& before) {
+  const bool signal = action == kSigterm;
+  const bool unwritten = SaveRefused();
+  SavesHeld();
+  if (signal) {
+    // As the program's end signal does: no prompter (questions take their default answer), dialogs cancelled.
+    DialogScript cancelled;
+    platform::SetPrompter(nullptr);
+    Frame().close();
+    platform::SetPrompter(&prompter);
+  } else {
+    if (action == kExit)
+      Frame().ExecuteCommand(cmd::kExit);
+    else
+      Frame().close();
+    Settle();
+  }
+  if (unwritten && !signal) {
+    if (!prompter.Said(kEndAndLoseSymptoms)) fault_ += Names()[action] + " did not ask whether to lose the symptoms\n";
+    if (!App().Workspace().ReturnsOnClose() || !App().Session().Case().todayChanged)
+      fault_ += Names()[action] + ", answered No, went on ending the program\n";
+    ExpectRefused(Names()[action], prompter, before);
+    return;
+  }
+  App().ExitInstance();
+  ended_ = true;
+  if (!unwritten) return;
+  keptPatient_ = patient;
+  keptHeld_ = held;
+  if (!fs::exists(KeptVisitPath(dir_.Path(), patient)))
+    fault_ += "an end signal lost the change it could not save: nothing was kept for the next start\n";
 }
 
 // The database, the lock files and the case files: the check reads these in its own ways.
@@ -235,7 +281,7 @@ StepOutcome CaseWorld::Step(std::size_t action) {
       if (Step(step) != StepOutcome::Done)
         throw std::runtime_error("the world's opening step " + Names()[step] + " was not possible");
   }
-  if (ended_ || !started_) return StepOutcome::NotApplicable;
+  if ((ended_ && Action(action) != kRestart) || !started_) return StepOutcome::NotApplicable;
   // While a case file cannot be written, and until a road has saved what the case kept meanwhile, every road of
   // this window stays open; another window's or program's change of the patients' files waits.
   static const std::set<Action> elsewhere = {kUnwritable,      kSecondWindow,    kSecondSymRec, kSecondRepTable,
@@ -244,7 +290,8 @@ StepOutcome CaseWorld::Step(std::size_t action) {
   // A case file damaged under a reading's table: the roads that meet it by the step back, and those that write
   // nothing.
   static const std::set<Action> whileDamaged = {kRecordBook,     kRecordWordSearch, kCloseTable, kTableDelete,
-                                                kTableWeightage, kTableCombine,     kTableCross};
+                                                kTableWeightage, kTableCombine,     kTableCross, kListDelete,
+                                                kListType,       kTableSymptomType};
   if (!damaged_.empty() && !whileDamaged.count(Action(action))) return StepOutcome::NotApplicable;
   lastPrompts_.reset();  // the last step's prompter goes before this step's takes its place
   lastPrompts_ = std::make_unique<AnsweringPrompter>();
@@ -601,20 +648,46 @@ StepOutcome CaseWorld::Step(std::size_t action) {
       break;
     }
     case kExit:
-    case kSigterm: {
-      // The program ends whatever its last save does; one that could not be written is told.
-      const bool unwritten = SaveRefused();
+    case kCloseWindow:
+    case kSigterm: EndProgram(Action(action), prompter, before); break;
+    case kRestart: {
+      // Once the file can be written again, the next start with the patient offers what the end kept, and Yes
+      // writes it into the visit it was recorded into.
+      if (!ended_ || keptPatient_.empty()) return StepOutcome::NotApplicable;
+      if (!unwritable_.empty()) fs::remove(Patdata() / (unwritable_ + ".rsy.lock"));
+      unwritable_.clear();
+      StartProgram();
+      if (!started_) throw std::runtime_error("the program did not start again");
+      ended_ = false;
+      tableOpen_ = false;
+      const std::string offer = "could not be saved when the program last ended";
+      prompter.answers[offer] = platform::PromptAnswer::Yes;
+      SelectInDialog(keptPatient_, false);
+      if (!prompter.Said(offer)) fault_ += "the next start did not offer the symptoms kept at the program's end\n";
+      patient = std::exchange(keptPatient_, {});
+      held = std::exchange(keptHeld_, {});
       SavesHeld();
-      if (Action(action) == kExit) {
-        Frame().ExecuteCommand(cmd::kExit);
-        Settle();
-      } else {
-        Frame().QueryEndSession();
-      }
-      App().ExitInstance();
-      ended_ = true;
-      if (unwritten && !prompter.Said("could not be saved"))
-        fault_ += "the program ended, and its last save, which could not be written, told nothing\n";
+      HoldToday();
+      break;
+    }
+    case kListType: {
+      if (App().Session().Case().RecordedCount() == 0) return StepOutcome::NotApplicable;
+      DialogScript script;
+      script.handlers["suite::CRecordedSymptomsDlg"] = [miasm = choices_++ % 2 == 1](QDialog& d) {
+        auto* list = d.findChild<QListWidget*>("symptomList");
+        list->setCurrentRow(0);
+        list->item(0)->setSelected(true);
+        auto* box = d.findChild<QComboBox*>(miasm ? "miasm" : "symptomType");
+        box->setCurrentIndex((box->currentIndex() + 1) % std::max(1, box->count()));
+        d.reject();
+        return d.result();
+      };
+      const std::multiset<std::string> records = CaseRecords();
+      Frame().Commands().UpdateAll();
+      Frame().ExecuteCommand(cmd::kSymptomList);
+      Settle();
+      if (EarlierVisitsSaveFoundPatientGone()) break;
+      TypeChanged(records);
       break;
     }
     case kDeleteElsewhere:
@@ -660,11 +733,12 @@ StepOutcome CaseWorld::Step(std::size_t action) {
       break;
     }
     case kDamage: {
-      // Under a reading's table changed in it, today's visit, which the window keeps aside, cut inside its first
-      // record, as a program killed in the middle of a write without our care would leave it: the step back saves
-      // the reading first, and meets the damage.
-      if (patient.empty() || Deleted(patient) || !damaged_.empty() || second_ || !tableOpen_ || !reading || !unsaved_)
-        return StepOutcome::NotApplicable;
+      // While the case holds an earlier visit (a reading, or Sym_Rec's), today's visit, which the window keeps
+      // aside, cut inside its first record, as a program killed in the middle of a write without our care would
+      // leave it: whichever save meets it first (a step back, a Record, a list's deletion, a type) writes today back.
+      // While the case holds today's visit, the cut falls inside its last record: what the case holds of it and the
+      // file lost is no deletion, and the save that meets it writes it back.
+      if (patient.empty() || Deleted(patient) || !damaged_.empty() || second_) return StepOutcome::NotApplicable;
       const fs::path file = Patdata() / (patient + ".rsy");
       std::error_code ec;
       if (!fs::exists(file, ec)) return StepOutcome::NotApplicable;
@@ -673,7 +747,12 @@ StepOutcome CaseWorld::Step(std::size_t action) {
       if (visits.empty() || visits.back().date.Text() != today_ || ReadFileVisits(file).visits[today_].empty())
         return StepOutcome::NotApplicable;
       Touch(patient, today_);
-      bytes.resize(visits.back().offset + kRsyBlockHeaderSize + 3);
+      if (held != today_)
+        bytes.resize(visits.back().offset + kRsyBlockHeaderSize + 3);
+      else if (ReadFileVisits(file).visits[today_].size() >= 2)
+        bytes.resize(bytes.size() - 3);
+      else
+        return StepOutcome::NotApplicable;
       platform::AtomicWriteFile(file, bytes, kCaseFileMode);
       damaged_ = patient;
       damagedBytes_ = bytes;
@@ -866,14 +945,15 @@ double CaseWorld::Weight(std::size_t action) {
   static const std::set<Action> save = {kSelect,     kSelectModify, kViewPatients, kPrevClose, kPrevTodayClose,
                                         kPrevSaveAs, kPrevSymRec,   kPrevRepTable, kExit,      kSigterm};
   // The roads that leave the visit the case holds, saving what changed in it first.
-  static const std::set<Action> leave = {
-      kSelect,    kSelectCancel, kSelectModify, kNewPatientSave,        kF7,  kViewPatients, kPrevSymRec, kPrevRepTable,
-      kPrevClose, kPrevSaveAs,   kCloseTable,   kForwardingRepertorise, kExit};
+  static const std::set<Action> leave = {kSelect,    kSelectCancel, kSelectModify, kNewPatientSave,
+                                         kF7,        kViewPatients, kPrevSymRec,   kPrevRepTable,
+                                         kPrevClose, kPrevSaveAs,   kCloseTable,   kForwardingRepertorise,
+                                         kExit,      kCloseWindow,  kSigterm};
   const Action a = Action(action);
   if (!begun_) return choosePatient.count(a) ? 3.0 : 1.0;
   if (ended_ || !started_) return 1.0;
   // A damaged file is met by the next step back; an unwritable one refuses the roads that leave a change.
-  if (!damaged_.empty()) return a == kCloseTable || record.count(a) ? 8.0 : 1.0;
+  if (!damaged_.empty()) return a == kCloseTable || record.count(a) || a == kListDelete || a == kListType ? 8.0 : 1.0;
   if (!unwritable_.empty() && unsaved_) return leave.count(a) || record.count(a) ? 6.0 : 1.0;
   if (!unwritable_.empty()) return record.count(a) || a == kListDelete || a == kTableDelete ? 6.0 : 1.0;
   const bool ours = !patient.empty() && !Deleted(patient);
@@ -885,6 +965,7 @@ double CaseWorld::Weight(std::size_t action) {
     if (!unsaved_ && (a == kTableDelete || a == kTableSymptomType)) return 6.0;
   }
   if (ours && a == kUnwritable) return 2.0;
+  if (ours && a == kDamage) return held != today_ ? 6.0 : 2.0;
   // Sym_Rec's visit, then the patient deleted, then a Record.
   if (ours && held != today_ && !reading && (a == kCarnelioDeletes || a == kDeleteElsewhere)) return 6.0;
   if (!patient.empty() && !ours && held != today_ && record.count(a)) return 10.0;

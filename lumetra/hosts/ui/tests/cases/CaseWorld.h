@@ -41,6 +41,7 @@
 #include "platform/gui/testmain/Explorer.h"
 #include "platform/gui/testmain/ReachabilityWalk.h"
 #include "suite/cases/CaseStore.h"
+#include "suite/cases/KeptVisit.h"
 #include "suite/cases/RsyFormat.h"
 #include "suite/patients/ui/CPatientDetailsDlg.h"
 #include "suite/patients/ui/PatientListModel.h"
@@ -112,7 +113,7 @@ class AnsweringPrompter : public platform::Prompter {
   std::map<std::string, platform::PromptAnswer> answers = {
       {"Do you want to save Speed Case?", platform::PromptAnswer::No},
       {"remove all your recorded Symptoms", platform::PromptAnswer::Yes},
-      {"Symptoms are recorded for today's date", platform::PromptAnswer::Yes},
+      {"Symptoms are recorded for ", platform::PromptAnswer::Yes},
       {"Do you want to Delete", platform::PromptAnswer::Yes},
   };
   std::vector<std::string> texts;
@@ -195,6 +196,9 @@ class CaseWorld : public platform::testing::ExplorerRun {
     kTableCombine,
     kTableCross,
     kDamage,
+    kListType,
+    kCloseWindow,
+    kRestart,
   };
   static const std::vector<std::string>& Names() {
     static const std::vector<std::string> names = {"Select Patient",
@@ -235,7 +239,10 @@ class CaseWorld : public platform::testing::ExplorerRun {
                                                    "Table > Weightage",
                                                    "Table > Combine",
                                                    "Table > Cross",
-                                                   "The case file is damaged"};
+                                                   "The case file is damaged",
+                                                   "Recorded Symptoms List > Symptom Type or Miasm",
+                                                   "Close the main window",
+                                                   "The program starts again and the patient is selected"};
     return names;
   }
 
@@ -249,6 +256,9 @@ class CaseWorld : public platform::testing::ExplorerRun {
   // Patient 1 chosen with a symptom of today: the roads to an earlier visit (read in a table or recorded into),
   // what changes it, and what can befall the case file or the patient meanwhile.
   static std::unique_ptr<CaseWorld> BeforeAnEarlierVisit();
+  // Patient 1's earlier visit shown for reading in its table, over a symptom of today: what changes the reading, the
+  // file failing or damaged under it, and every road that steps back from it or ends the program.
+  static std::unique_ptr<CaseWorld> OnAReading();
   ~CaseWorld() override;
   void Start();
 
@@ -486,6 +496,10 @@ class CaseWorld : public platform::testing::ExplorerRun {
     if (!lastPrompts_->Said("could not be saved")) fault_ += "a type whose save could not be written told nothing\n";
   }
   void SelectInDialog(const std::string& regno, bool modify);
+  // Starts the program on the world's data root and settings, logged in.
+  void StartProgram();
+  // Exit, the main window's close, or an end signal (nobody to ask).
+  void EndProgram(Action action, AnsweringPrompter& prompter, const std::vector<std::string>& before);
   CLumetraApp& Second();
 
   static bool PossibleAtStart(std::size_t action);
@@ -541,6 +555,10 @@ class CaseWorld : public platform::testing::ExplorerRun {
   platform::testing::FileModel patdata_;  // the patients' folder's files but the database, locks and case files
   std::set<std::string> created_;         // patients made during the walk
   std::unique_ptr<AnsweringPrompter> lastPrompts_;
+  // The patient and visit whose change an end without anyone to ask kept beside the settings, until the next start
+  // offers it.
+  std::string keptPatient_, keptHeld_;
+  int choices_ = 0;  // the Recorded Symptoms List's type and miasm choices, in turn
   struct SecondWindow;
   std::unique_ptr<SecondWindow> second_;
 };

@@ -5,6 +5,7 @@
 
 #include <QFileDialog>
 #include <QLabel>
+#include <QTest>
 
 #include "lumetra/hosts/ui/tests/cases/CaseWorld.h"
 #include "lumetra/shell/ui/LumetraBookHost.h"
@@ -361,6 +362,53 @@ TEST(VisitStep, AStepBackMeetingADamagedFileTellsItAndWritesTodayBack) {
     EXPECT_EQ(after.visits.at(world.Today()), today) << ::testing::PrintToString(prompter.texts);
     EXPECT_EQ(CaseTexts(world.App().Session().Case()), today);
   }
+}
+
+// After Sym_Rec, a Record that could not be saved: Previous Recorded Symptoms asks about the visit the change is in,
+// named as the headings name it.
+TEST(VisitStep, TheQuestionAboutAnUnsavedChangeNamesItsVisit) {
+  CaseWorld world;
+  Steps(world, {A::kSelect, A::kRecordBook, A::kPrevSymRec});
+  const std::string earlier = world.held;
+  BlockWrites(world, "1");
+  ASSERT_EQ(world.Step(A::kRecordBook), StepOutcome::Done);
+  FreeWrites(world, "1");
+  AnsweringPrompter prompter;
+  prompter.answers["Do you want to save?"] = platform::PromptAnswer::Yes;
+  DialogScript cancelled;
+  world.Frame().Commands().UpdateAll();
+  world.Frame().ExecuteCommand(cmd::kPreviousRecordedSymptoms);
+  const std::string question = "Symptoms are recorded for the visit of " + earlier + " , Do you want to save?";
+  EXPECT_TRUE(prompter.Said(question)) << ::testing::PrintToString(prompter.texts);
+  EXPECT_FALSE(prompter.Said("today's date"));
+}
+
+// Symptom Forwarding's Select forwards into the case, and Cancel leaves them there: the book view on the screen
+// counts them at once.
+TEST(VisitStep, TheBookViewCountsWhatForwardingSelectedBeforeCancel) {
+  CaseWorld world;
+  Steps(world, {A::kSelect, A::kRecordBook});
+  world.Frame().show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&world.Frame()));
+  ASSERT_EQ(PaintedHeading(world).count, 1);
+  DialogScript script;
+  script.handlers["suite::CSymptomForwardingDlg"] = [](QDialog& d) {
+    auto* patients = d.findChild<QTreeWidget*>("patientList");
+    for (int i = 0; i < patients->topLevelItemCount(); ++i)
+      if (patients->topLevelItem(i)->text(1).toStdString() == "3") patients->setCurrentItem(patients->topLevelItem(i));
+    d.findChild<QCheckBox*>("forwardAllCheck")->click();
+    d.findChild<QPushButton*>("selectButton")->click();
+    d.reject();
+    return d.result();
+  };
+  AnsweringPrompter prompter;
+  world.Frame().ExecuteCommand(cmd::kSymptomForwarding);
+  const int recorded = int(world.App().Session().Case().RecordedCount());
+  ASSERT_GT(recorded, 1);
+  auto* book = dynamic_cast<CKestromView*>(world.App().Workspace().Views().Find(kKestromView));
+  ASSERT_NE(book, nullptr);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return book->RecordedCountShown() == recorded; }, 2000))
+      << "painted again, without being asked to: " << book->RecordedCountShown() << " of " << recorded;
 }
 
 // The book view's heading at 1280 pixels: the visit date stays whole and left of "Total No. of Drugs:"; a name too
