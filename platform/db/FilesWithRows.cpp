@@ -18,6 +18,7 @@ namespace {
 
 struct StagedFile {
   std::filesystem::path temporary, place;
+  bool removed = false;  // set aside by a removal: it goes back, or goes
 };
 
 // The files staged on one connection, and where each open transaction's own files begin.
@@ -30,9 +31,20 @@ struct Staging {
 std::mutex g_lock;
 std::map<sqlite3*, Staging> g_staging;
 
+// Takes back what the files from `from` on did: a file written goes, a file removed comes back.
 void RemoveFrom(std::vector<StagedFile>& files, std::size_t from) {
-  for (std::size_t i = from; i < files.size(); ++i) ::unlink(files[i].temporary.c_str());
+  for (std::size_t i = from; i < files.size(); ++i) {
+    if (files[i].removed)
+      ::rename(files[i].temporary.c_str(), files[i].place.c_str());
+    else
+      ::unlink(files[i].temporary.c_str());
+  }
   files.resize(from);
+}
+
+void Stage(Database& db, StagedFile file) {
+  std::lock_guard<std::mutex> hold(g_lock);
+  g_staging[db.Handle()].files.push_back(std::move(file));
 }
 
 }  // namespace
@@ -41,9 +53,22 @@ void WriteFileWithRows(Database* db, const std::filesystem::path& path, std::str
   const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(data.data()), data.size());
   if (!db || sqlite3_get_autocommit(db->Handle()) != 0) return AtomicWriteFile(path, bytes, mode);
   const std::filesystem::path place = WrittenFileOf(path);
-  const std::filesystem::path temporary = WriteTemporaryOf(place, bytes, mode);
-  std::lock_guard<std::mutex> hold(g_lock);
-  g_staging[db->Handle()].files.push_back({temporary, place});
+  Stage(*db, {WriteTemporaryOf(place, bytes, mode), place});
+}
+
+void RemoveFileWithRows(Database& db, const std::filesystem::path& path) {
+  std::error_code ec;
+  if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec))) return;
+  std::filesystem::path aside = path;
+  // Not a temporary's name: a cleaning of a write's leftovers must never take a file set aside.
+  aside.replace_filename("." + path.filename().string() + ".removing" + UnguessableName());
+  if (::rename(path.c_str(), aside.c_str()) != 0)
+    throw IoError("Cannot delete " + path.string() + ": " + std::strerror(errno));
+  if (sqlite3_get_autocommit(db.Handle()) != 0) {
+    ::unlink(aside.c_str());
+    return;
+  }
+  Stage(db, {aside, path, true});
 }
 
 namespace staging {
@@ -81,16 +106,20 @@ void Place(sqlite3* connection) {
     files = std::move(it->second.files);
     g_staging.erase(it);
   }
-  for (std::size_t i = 0; i < files.size(); ++i) {
-    if (::rename(files[i].temporary.c_str(), files[i].place.c_str()) == 0) {
-      SyncFolderOf(files[i].place);
+  std::string failed, why;
+  for (const StagedFile& file : files) {
+    if (!file.removed && failed.empty() && ::rename(file.temporary.c_str(), file.place.c_str()) == 0) {
+      SyncFolderOf(file.place);
       continue;
     }
-    const std::string why = std::strerror(errno);
-    const std::filesystem::path place = files[i].place;
-    RemoveFrom(files, i);
-    throw IoError("The record was saved, but its file could not be put in its place:\n" + place.string(), why);
+    if (!file.removed && failed.empty()) {
+      why = std::strerror(errno);
+      failed = file.place.string();
+    }
+    ::unlink(file.temporary.c_str());  // committed: a file set aside goes; after a failure, the rest too
   }
+  if (!failed.empty())
+    throw IoError("The record was saved, but its file could not be put in its place:\n" + failed, why);
 }
 
 }  // namespace staging

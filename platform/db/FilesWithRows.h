@@ -15,6 +15,9 @@ namespace platform::db {
 // on `db` (none, or no database: at once). Throws IoError when the temporary cannot be written; the rows then roll
 // back with it.
 void WriteFileWithRows(Database* db, const std::filesystem::path& path, std::string_view data, unsigned mode);
+// Removes the file `path` with the rows deleted in the transaction open on `db`: set aside under a temporary name
+// now, gone after the commit, back in its place when there is none. Nothing there: nothing to do. Throws IoError.
+void RemoveFileWithRows(Database& db, const std::filesystem::path& path);
 
 // What a Transaction tells the files staged on its connection (Transaction.cpp alone calls these).
 namespace staging {

@@ -491,4 +491,26 @@ TEST(Database, FilesWrittenWithRowsFollowTheCommit) {
     t.Rollback();
   }
   EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{"a.rep", "c.rep", "kept.rep"}));
+
+  // A file removed with its rows: back when the commit fails, gone with the commit.
+  sqlite3_commit_hook(db.Handle(), RefuseCommit, nullptr);
+  EXPECT_THROW(
+      {
+        Transaction t(db);
+        db.Exec("DELETE FROM t");
+        RemoveFileWithRows(db, dir / "a.rep");
+        EXPECT_FALSE(std::filesystem::exists(dir / "a.rep"));
+        t.Commit();
+      },
+      DbError);
+  sqlite3_commit_hook(db.Handle(), nullptr, nullptr);
+  EXPECT_EQ(platform::ReadFileText(dir / "a.rep"), "a");
+  {
+    Transaction t(db);
+    RemoveFileWithRows(db, dir / "a.rep");
+    t.Commit();
+  }
+  EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{"c.rep", "kept.rep"}));
+  for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+    EXPECT_TRUE(entry.path().filename().string().find(".rep.") == std::string::npos) << entry.path();
 }
