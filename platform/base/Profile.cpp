@@ -162,7 +162,11 @@ bool Holds(const Lines& l, std::string_view section, std::string_view key, std::
 // A value that is there already is not written: a file the user made read-only, or one that cannot be written
 // now, then takes no write that would change nothing.
 void ProfileFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
-  if (Holds(Split(ReadIfPresent(path_)), section, key, value)) return;
+  try {
+    if (Holds(Split(ReadIfPresent(path_)), section, key, value)) return;
+  } catch (const std::exception&) {
+    // Not read: the write below says why it cannot be made.
+  }
   std::string line = std::string(key) + "=" + std::string(value);
   Rewrite(path_, [&](Lines& l) {
     if (Holds(l, section, key, value)) return false;
