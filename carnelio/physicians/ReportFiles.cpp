@@ -8,6 +8,7 @@
 #include "platform/base/OwnFolders.h"
 #include "platform/base/RtfDocument.h"
 #include "platform/base/RtfTokenizer.h"
+#include "platform/db/FilesWithRows.h"
 #include "platform/db/Transaction.h"
 #include "suite/patients/PatientHold.h"
 
@@ -41,10 +42,11 @@ std::string ReadReportFile(const std::filesystem::path& path) {
 
 namespace {
 
-void WriteReportFile(const std::filesystem::path& root, long rptId, std::string_view rtf) {
+// Written with the transaction of the report's row: in its place once the row is committed, gone when it is not.
+void WriteReportFile(platform::db::Database& db, const std::filesystem::path& root, long rptId, std::string_view rtf) {
   const std::filesystem::path file = ReportFile(root, rptId);
   platform::MakeOwnerOnlyFolder(file.parent_path());
-  platform::AtomicWriteFile(file, rtf, kPatientFileMode);
+  platform::db::WriteFileWithRows(&db, file, rtf, kPatientFileMode);
 }
 
 }  // namespace
@@ -53,7 +55,7 @@ long SaveNewReport(platform::db::Database& db, const std::filesystem::path& root
                    std::string_view rtf) {
   long rptId = 0;
   suite::WriteForPatient(db, record.regNo, [&] {
-    rptId = CRepInfoRS(db).AddNewWithNextId(std::move(record), [&](long id) { WriteReportFile(root, id, rtf); });
+    rptId = CRepInfoRS(db).AddNewWithNextId(std::move(record), [&](long id) { WriteReportFile(db, root, id, rtf); });
   });
   return rptId;
 }
@@ -65,7 +67,7 @@ void RewriteReport(platform::db::Database& db, const std::filesystem::path& root
     // Its patient and type name the report (its number is never given twice; an older file may have given it).
     if (!row || row->regNo != opened.regNo || row->rptType != opened.rptType) throw ReportGone();
     if (read) read->Check(StoredReport(root, opened.rptId), ReportPlainText);
-    WriteReportFile(root, opened.rptId, rtf);
+    WriteReportFile(db, root, opened.rptId, rtf);
   });
 }
 
@@ -96,10 +98,7 @@ bool DeleteReport(platform::db::Database& db, const std::filesystem::path& root,
   const std::optional<ReportRecord> row = reports.SelectById(rptId);
   if (!row || row->regNo != regNo) return false;
   reports.Delete(rptId);
-  const std::filesystem::path file = ReportFile(root, rptId);
-  std::error_code error;
-  if (!std::filesystem::remove(file, error) && error)
-    throw platform::IoError("Cannot delete " + file.string() + ": " + error.message());
+  platform::db::RemoveFileWithRows(db, ReportFile(root, rptId));  // back in place when the commit fails
   transaction.Commit();
   return true;
 }

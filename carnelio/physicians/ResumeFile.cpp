@@ -8,6 +8,7 @@
 #include "platform/base/BinaryIO.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/OwnFolders.h"
+#include "platform/db/FilesWithRows.h"
 
 namespace carnelio {
 using namespace suite;
@@ -177,10 +178,11 @@ ResumeLoad ReadResumeFile(const std::filesystem::path& path) {
   }
 }
 
-void WriteResumeFile(const std::filesystem::path& path, const std::vector<std::string>& entries) {
+void WriteResumeFile(const std::filesystem::path& path, const std::vector<std::string>& entries,
+                     platform::db::Database* withRows) {
   if (path.empty()) throw platform::IoError("The resume has no file name.");
   platform::MakeOwnerOnlyFolder(path.parent_path());
-  platform::AtomicWriteFile(path, FormatCaseRecord(entries), suite::kCaseFileMode);
+  platform::db::WriteFileWithRows(withRows, path, FormatCaseRecord(entries), suite::kCaseFileMode);
 }
 
 std::string ResumeName(const std::string& displayName) {

@@ -11,6 +11,7 @@
 
 #include "carnelio/physicians/ResumeLists.h"
 #include "suite/patients/CPhySetDao.h"
+#include "platform/db/Database.h"
 
 namespace carnelio {
 
@@ -87,8 +88,10 @@ ResumeLoad ReadResumeFile(const std::filesystem::path& path);
 // The entries of a file's bytes (Empty, Read or Damaged): at most 1917, completed with empty ones.
 ResumeLoad ParseResume(std::string_view bytes);
 // Replaces the file whole, readable by its owner only, making its folder when needed. Throws platform::IoError
-// and leaves the old file as it was.
-void WriteResumeFile(const std::filesystem::path& path, const std::vector<std::string>& entries);
+// and leaves the old file as it was. With `withRows`, the file goes with the transaction open on it
+// (platform::db::WriteFileWithRows): in its place after the commit, not at all without one.
+void WriteResumeFile(const std::filesystem::path& path, const std::vector<std::string>& entries,
+                     platform::db::Database* withRows = nullptr);
 
 // Entries 0 to 20 of a resume not written yet, from the physician's row: the display name without the "Dr. "
 // the program puts in front of it, every box ticked, the residence and clinic addresses, the numbers, e-mail

@@ -10,7 +10,6 @@ namespace carnelio {
 Appointment TakeAppointment(platform::ProfileFile& settings, platform::db::Database& db,
                             const CarnelioContext& context) {
   const std::string value = settings.GetString("Appointments", "RegNo", "", 9);
-  settings.WriteString("Appointments", "RegNo", kNoAppointment);
   Appointment appointment;
   // The whole value must be a number: "12x" is no registration number.
   std::optional<std::string> regNo = suite::HandOverRegno(value);
@@ -38,6 +37,15 @@ void OpenAppointment(const Appointment& appointment, CarnelioContext& context, p
   if (!appointment.physicianName.empty()) context.m_strActivePhysicianName = appointment.physicianName;
   settings.WriteString("Active Physician", "IDDR", context.m_strActivePhysicianId);
   settings.WriteString("Active Physician", "Name", context.m_strActivePhysicianName);
+}
+
+void ClearAppointment(platform::ProfileFile& settings) {
+  if (settings.GetString("Appointments", "RegNo", kNoAppointment) == kNoAppointment) return;
+  settings.WriteString("Appointments", "RegNo", kNoAppointment);
+}
+
+std::string HandOverNotClearedMessage(const std::string& why) {
+  return why + "\n\nThe patient handed over by another program stays handed over: the next start opens him again.";
 }
 
 }  // namespace carnelio

@@ -1,6 +1,6 @@
 #pragma once
-// The patient another program hands over through [Appointments] RegNo: read once at start, the key rewritten
-// to "New" at once, and the patient opened on the follow-up view with his physician made the active one.
+// The patient another program hands over through [Appointments] RegNo: read at start, the patient opened on the
+// follow-up view with his physician made the active one, and then the key set back to "New".
 #include <string>
 
 #include "carnelio/shell/CarnelioContext.h"
@@ -25,12 +25,20 @@ struct Appointment {
   std::string physicianName;  // "TITLE FNAME LNAME", empty when the physician has no row
 };
 
-// Reads [Appointments] RegNo (at most 9 characters), writes "New" back and looks the patient up.
+// Reads [Appointments] RegNo (at most 9 characters) and looks the patient up; writes nothing.
 Appointment TakeAppointment(platform::ProfileFile& settings, platform::db::Database& db,
                             const CarnelioContext& context);
 
 // The appointment's patient becomes current and pending for the follow-up view; his physician becomes the
 // active one, in the context and in [Active Physician].
+// Throws IoError when [Active Physician] cannot be written; the patient and physician are taken all the same.
 void OpenAppointment(const Appointment& appointment, CarnelioContext& context, platform::ProfileFile& settings);
+
+// Sets [Appointments] RegNo back to "New" once the hand-over was taken; nothing is written when it holds "New" or
+// is absent. Throws IoError.
+void ClearAppointment(platform::ProfileFile& settings);
+
+// "The setting could not be kept..." said of a hand-over: the patient was opened (or not) all the same.
+std::string HandOverNotClearedMessage(const std::string& why);
 
 }  // namespace carnelio

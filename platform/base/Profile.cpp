@@ -148,9 +148,28 @@ std::string ProfileFile::GetString(std::string_view section, std::string_view ke
   return value;
 }
 
+namespace {
+
+// Whether [section] key holds `value` already, as written.
+bool Holds(const Lines& l, std::string_view section, std::string_view key, std::string_view value) {
+  const std::size_t at = FindKey(l, FindSection(l, section), key);
+  std::string_view k, v;
+  return at != std::string::npos && KeyValue(l.lines[at], k, v) && v == value;
+}
+
+}  // namespace
+
+// A value that is there already is not written: a file the user made read-only, or one that cannot be written
+// now, then takes no write that would change nothing.
 void ProfileFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
+  try {
+    if (Holds(Split(ReadIfPresent(path_)), section, key, value)) return;
+  } catch (const std::exception&) {
+    // Not read: the write below says why it cannot be made.
+  }
   std::string line = std::string(key) + "=" + std::string(value);
   Rewrite(path_, [&](Lines& l) {
+    if (Holds(l, section, key, value)) return false;
     SectionRange r = FindSection(l, section);
     if (r.header == std::string::npos) {
       if (!l.lines.empty() && !TrimView(l.lines.back()).empty()) l.lines.emplace_back();

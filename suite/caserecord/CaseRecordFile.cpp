@@ -6,6 +6,7 @@
 #include "suite/patients/PatientDetailsRules.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/base/DataPath.h"
+#include "platform/db/FilesWithRows.h"
 
 namespace suite {
 
@@ -189,9 +190,9 @@ bool CaseRecordExists(const fs::path& path) {
   return !path.empty() && ReadCaseRecordFile(path).state == CaseRecordFileState::Read;
 }
 
-void WriteCaseRecordFile(const fs::path& path, const CaseRecord& record) {
+void WriteCaseRecordFile(const fs::path& path, const CaseRecord& record, platform::db::Database* withRows) {
   if (path.empty()) throw platform::IoError("The case record has no file name.");
-  platform::AtomicWriteFile(path, FormatCaseRecord(record), suite::kCaseFileMode);
+  platform::db::WriteFileWithRows(withRows, path, FormatCaseRecord(record), suite::kCaseFileMode);
 }
 
 }  // namespace suite

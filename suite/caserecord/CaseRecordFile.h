@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/db/Database.h"
+
 namespace suite {
 
 constexpr std::size_t kCaseRecordEntries = 94;
@@ -61,7 +63,9 @@ CaseRecordLoad ReadCaseRecordFile(const std::filesystem::path& path);
 // The file can be read and is not empty.
 bool CaseRecordExists(const std::filesystem::path& path);
 // Replaces the file whole (temporary file and rename), readable by its owner only. Throws platform::IoError
-// and leaves the old file as it was.
-void WriteCaseRecordFile(const std::filesystem::path& path, const CaseRecord& record);
+// and leaves the old file as it was. With `withRows`, the file goes with the transaction open on it
+// (platform::db::WriteFileWithRows): in its place after the commit, not at all without one.
+void WriteCaseRecordFile(const std::filesystem::path& path, const CaseRecord& record,
+                         platform::db::Database* withRows = nullptr);
 
 }  // namespace suite

@@ -129,8 +129,8 @@ AddFavoriteResult AddMatMedFavorite(const std::filesystem::path& file, std::stri
       lines.push_back(FormatLine(entry));
       return true;
     });
-  } catch (const platform::IoError&) {
-    throw FavoritesError("Could not add Favorite");
+  } catch (const platform::IoError& e) {  // the reason goes with it: a full disk, a file that may only be read
+    throw FavoritesError("Could not add Favorite\n" + std::string(e.what()));
   }
   return result;
 }
@@ -142,8 +142,8 @@ std::size_t DeleteFavorite(const std::filesystem::path& file, const FavoriteEntr
       removed = std::erase_if(lines, [&](const std::string& line) { return SameFavorite(*ParseFavoriteLine(line), entry); });
       return removed > 0;
     });
-  } catch (const platform::IoError&) {
-    throw FavoritesError("Could not Delete Topic");
+  } catch (const platform::IoError& e) {
+    throw FavoritesError("Could not Delete Topic\n" + std::string(e.what()));
   }
   return removed;
 }

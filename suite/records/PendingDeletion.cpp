@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <fstream>
 #include <stdexcept>
@@ -23,6 +25,12 @@ constexpr const char* kJournal = "journal";
 
 // Appends `line` to the journal and flushes it, so that the move it names is known before it is made.
 bool AppendSynced(const fs::path& journal, const std::string& line) { return platform::AppendLines(journal, line, 0600); }
+
+// A file that could not be set aside, in the user's words, with the system's reason: a full disk is said as such.
+std::runtime_error NotSetAside(const std::string& failure, int error) {
+  if (error == ENOSPC || error == EDQUOT) return std::runtime_error("The disk is full: nothing was deleted.");
+  return std::runtime_error(error == 0 ? failure : failure + "\n(" + std::strerror(error) + ")");
+}
 
 // Where the files set aside that could not go back are kept: a folder of their own beside the places,
 // "Patdata/Kept <date> <time>", each under its name relative to Patdata.
@@ -84,12 +92,12 @@ void PendingDeletion::Open(const std::string& failure) {
   try {
     platform::MakeOwnerOnlyFolder(m_folder);  // it holds the patient's files until the deletion is done
     m_own = m_folder / platform::UnguessableName();
-    if (::mkdir(m_own.c_str(), 0700) != 0) throw std::runtime_error(failure);
+    if (::mkdir(m_own.c_str(), 0700) != 0) throw NotSetAside(failure, errno);
     m_lock = std::make_unique<platform::FolderLock>(m_own, platform::FolderLock::Mode::Exclusive);
   } catch (const platform::IoError&) {
     throw std::runtime_error(failure);
   }
-  if (!AppendSynced(m_own / kJournal, m_marker + "\n")) throw std::runtime_error(failure);
+  if (!AppendSynced(m_own / kJournal, m_marker + "\n")) throw NotSetAside(failure, errno);
 }
 
 void PendingDeletion::Remove(const fs::path& file, const std::string& failure) {
@@ -97,9 +105,9 @@ void PendingDeletion::Remove(const fs::path& file, const std::string& failure) {
   if (!fs::exists(fs::symlink_status(file, ec))) return;
   if (m_own.empty()) Open(failure);
   const std::string name = std::to_string(m_moved.size()) + "-" + file.filename().string();
-  if (!AppendSynced(m_own / kJournal, name + "\t" + file.string() + "\n")) throw std::runtime_error(failure);
+  if (!AppendSynced(m_own / kJournal, name + "\t" + file.string() + "\n")) throw NotSetAside(failure, errno);
   fs::rename(file, m_own / name, ec);
-  if (ec) throw std::runtime_error(failure);
+  if (ec) throw NotSetAside(failure, ec.value());
   m_moved.emplace_back(file, m_own / name);
   BreakPoint("file set aside");
 }

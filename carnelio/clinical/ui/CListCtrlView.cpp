@@ -291,7 +291,7 @@ void CListCtrlView::WriteCaseRecord() {
   // Something that is there but cannot be read is no change of the record: the write says why it fails.
   if (now || !std::filesystem::exists(CasePath(), error))
     m_read.Check(now, [this](const auto& found) { return DescribeChange(m_read.Read(), found); });
-  WriteCaseRecordFile(CasePath(), m_record);
+  WriteCaseRecordFile(CasePath(), m_record, m_db);  // in place once the save's transaction commits
 }
 
 bool CListCtrlView::SaveCaseRecord() {

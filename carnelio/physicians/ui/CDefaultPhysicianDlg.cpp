@@ -94,16 +94,26 @@ void CDefaultPhysicianDlg::MakeDefault(const suite::PhysicianRecord& r) {
   m_context.SetPhysicianFormMode(true);
 }
 
+// The row and the settings are both needed. A row stored whose settings could not be written is kept: the message
+// says so, the form shows what was stored, and the next Save writes the settings alone.
 void CDefaultPhysicianDlg::OnOK() {
-  suite::PhysicianRecord record;
-  if (!m_fields->ReadRecord(record) || !StoreRecord(record)) return;
+  if (!m_stored) {
+    suite::PhysicianRecord record;
+    if (!m_fields->ReadRecord(record) || !StoreRecord(record)) return;
+    m_stored = record;
+  }
+  const suite::PhysicianRecord& record = *m_stored;
+  std::string id = std::to_string(record.iddr);
   try {
     MakeDefault(record);
   } catch (const std::exception& e) {  // the settings file cannot be written
-    platform::PromptFailure(e);
+    m_fields->setEnabled(false);
+    platform::Prompt("Physician with ID : '" + id + "' was added to the database, but could not be made the " +
+                         "default physician:\n" + e.what() + "\n\nPlease Save again once the settings file can " +
+                         "be written.",
+                     platform::PromptButtons::Ok, platform::PromptIcon::Warning);
     return;
   }
-  std::string id = std::to_string(record.iddr);
   platform::PromptAnswer answer =
       platform::Prompt("Default Physician with ID : '" + id + "' added successfully." +
                            "\n\nIt is recommended that you secure your data by setting a password." +
@@ -113,7 +123,11 @@ void CDefaultPhysicianDlg::OnOK() {
     CPhysicianPasswordDlg password(m_context, m_db, m_settings, id, CPhysicianPasswordDlg::kSetPassword, m_help, this);
     platform::RunModal(password);
   } else {
-    m_settings.WriteString("Physician Info", "PROMPTPWD", "0");
+    try {
+      m_settings.WriteString("Physician Info", "PROMPTPWD", "0");
+    } catch (const std::exception& e) {  // he is the default physician; a password is asked for whatever it says
+      platform::PromptFailure(e);
+    }
   }
   accept();
 }

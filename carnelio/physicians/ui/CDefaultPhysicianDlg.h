@@ -2,6 +2,7 @@
 // "Default Physician Info.": the first physician, entered at the first start. Saving stores the physician
 // and an empty password in the patient database, makes the physician the active and default one, and offers
 // to set a password at once.
+#include <optional>
 #include <string>
 
 #include "carnelio/shell/CarnelioContext.h"
@@ -33,6 +34,8 @@ class CDefaultPhysicianDlg : public platform::HelpDialog {
   platform::ProfileFile& m_settings;
   ShowHelp m_help;
   bool m_bModified = false;
+  // The physician's row once it is stored: a Save that could not make him the default goes on from there.
+  std::optional<suite::PhysicianRecord> m_stored;
   PhysicianFields* m_fields = nullptr;
   QPushButton* m_save = nullptr;
 };

@@ -176,13 +176,18 @@ void CPhysicianPasswordDlg::StorePassword(const std::string& typed) {
     QDialog::reject();
     return;
   }
-  if (stored == suite::PasswordStore::Added) {
-    if (m_bDefaultPhysician) m_settings.WriteString("Physician Info", "PROMPTPWD", promptPwd);
-    platform::Prompt("Password Added Successfully.", platform::PromptButtons::Ok, platform::PromptIcon::Information);
-  } else {
-    if (boxInUse) m_settings.WriteString("Physician Info", "PROMPTPWD", promptPwd);
-    platform::Prompt("Password Applied Successfully.", platform::PromptButtons::Ok, platform::PromptIcon::Information);
+  const bool added = stored == suite::PasswordStore::Added;
+  const std::string done = added ? "Password Added Successfully." : "Password Applied Successfully.";
+  // The password is stored: a setting that cannot be kept is said with it, and the dialog's work is done.
+  try {
+    if (added ? m_bDefaultPhysician : boxInUse) m_settings.WriteString("Physician Info", "PROMPTPWD", promptPwd);
+  } catch (const std::exception& e) {
+    platform::Prompt(done + "\n\nWhether to ask for the password at the start could not be kept:\n" + e.what(),
+                     platform::PromptButtons::Ok, platform::PromptIcon::Warning);
+    accept();
+    return;
   }
+  platform::Prompt(done, platform::PromptButtons::Ok, platform::PromptIcon::Information);
   accept();
 }
 

@@ -144,6 +144,7 @@ bool CPhysicianView::NotSaved() {
 bool CPhysicianView::WritePhysician(bool offerPassword) {
   suite::PhysicianRecord record;
   if (!m_fields->ReadRecord(record)) return false;
+  NotSaved();  // before this save says anything: no earlier save is told under its messages
   const bool added = NewState();
   const std::string id = std::to_string(record.iddr);
   try {

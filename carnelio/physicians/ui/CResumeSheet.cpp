@@ -190,9 +190,9 @@ bool CResumeSheet::WriteResume() {
     if (!id) throw suite::PhysicianGone(suite::kPhysicianDeletedNothingSaved);
     suite::WriteForPhysician(m_db, PhysicianHoldOf(m_context, *id), [&] {
       m_read.Check(StoredResume(), [this](const auto& now) { return DescribeChange(m_read.Read(), now); });
-      WriteResumeFile(ResumePath(m_context.m_szDataRoot, iddr), m_strEntries);
-      m_read.Take(StoredResume());
+      WriteResumeFile(ResumePath(m_context.m_szDataRoot, iddr), m_strEntries, &m_db);
     });
+    m_read.Take(StoredResume());  // the file takes its place with the commit
     return true;
   } catch (const suite::PhysicianGone&) {  // the sheet closes: nothing of it is kept
     platform::Prompt(suite::kPhysicianDeletedNothingKept, platform::PromptButtons::Ok, platform::PromptIcon::Warning);

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/base/tests/FileSizeLimit.h"
 #include "suite/patients/CDiagSet.h"
 #include "carnelio/shell/CGenInfoRS.h"
 #include "carnelio/shell/CMoreInfoRS.h"
@@ -244,6 +245,13 @@ TEST_F(RecordDeletionTest, APatientsFilesGoAfterTheCommitAndComeBackWhenItFails)
   EXPECT_EQ(Left(), all);
   for (const fs::path& file : going) EXPECT_TRUE(fs::exists(file)) << file;
   EXPECT_FALSE(fs::exists(PendingDeletionFolder(Root())));
+  {  // a record of the deletion that cannot be written says the system's reason (a full disk says so)
+    const platform::FileSizeLimit limit(0);
+    const std::string why = DeletePatient(Db(), Root(), 10);
+    EXPECT_NE(why.find("\n(File too large)"), std::string::npos) << why;
+  }
+  EXPECT_EQ(Left(), all);
+  for (const fs::path& file : going) EXPECT_TRUE(fs::exists(file)) << file;
 
   Db().Exec("DROP TRIGGER refuse");
   EXPECT_EQ(DeletePatient(Db(), Root(), 10), "");

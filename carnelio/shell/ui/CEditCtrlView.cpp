@@ -254,10 +254,8 @@ bool CEditCtrlView::Save(bool genderHint) {
   record.fname = m_fields->TrimmedText("firstName");
   record.mname = m_fields->TrimmedText("middleName");
   record.lname = m_fields->TrimmedText("lastName");
-  if (!Store(record)) {
-    SayNotSaved();
-    return false;
-  }
+  SayNotSaved();  // before this save says anything: no earlier save is told under its messages
+  if (!Store(record)) return false;
   if (added) m_read.Take(Written(record));
   TakeSaved(record);
   return true;

@@ -279,6 +279,7 @@ bool CMoreInfoDlg::OnSave() {
   const std::optional<long> regNo = platform::ParseInteger<long>(m_strRegNo);
   if (!regNo) return false;
   const MoreInfoRecord record = Record(*regNo);
+  if (m_hooks.status) m_hooks.status({});  // before this save says anything: no earlier save is told under it
   std::optional<MoreInfoReading> written;  // the row as this save leaves it, once its commit went through
   const platform::SaveOutcome outcome =
       platform::SaveOverBase(m_read, "This patient's More Information was", false, [&] {
@@ -295,10 +296,7 @@ bool CMoreInfoDlg::OnSave() {
     m_bModified = false;
     m_pSave->setEnabled(false);
   }
-  if (outcome != platform::SaveOutcome::Saved) {  // said why; nothing typed is lost
-    if (m_hooks.status) m_hooks.status({});
-    return false;
-  }
+  if (outcome != platform::SaveOutcome::Saved) return false;  // said why; nothing typed is lost
   m_read.Take(std::move(written));
   m_bModified = false;
   if (m_hooks.status) m_hooks.status(kSavedMessage);

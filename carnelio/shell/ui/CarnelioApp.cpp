@@ -139,25 +139,51 @@ bool CCarnelioApp::LoginPhysician() {
   return true;
 }
 
-bool CCarnelioApp::TakeAppointment() {
-  try {
-    Appointment appointment = carnelio::TakeAppointment(m_settings, *m_db, m_context);
-    if (appointment.outcome == Appointment::Outcome::NeedsPassword) {
-      // The patient of another physician who has a password: that physician must enter it.
-      CPhysicianPasswordDlg login(m_context, *m_db, m_settings, appointment.physicianId, CPhysicianPasswordDlg::kLogin,
-                                  [this](unsigned long topic) { WinHelp(topic); });
-      if (platform::RunModal(login) != QDialog::Accepted) return false;
-    } else if (appointment.outcome != Appointment::Outcome::Open) {
-      return false;
-    }
-    if (!MeetPatient(m_context, *m_db, appointment.patient.regNo)) return false;
-    OpenAppointment(appointment, m_context, m_settings);
-    StampActivePhysician(m_context, *m_db);
-    return true;
-  } catch (const std::exception& e) {  // the patient table cannot be read: an ordinary start
-    platform::PromptFailure(e);
+namespace {
+
+// The hand-over's patient opened, after his physician's password when he has one and is not the window's.
+// [Active Physician] not kept is said in `notKept`: he is the window's physician all the same.
+bool OpenAppointmentPatient(const Appointment& appointment, CarnelioContext& context, platform::db::Database& db,
+                            platform::ProfileFile& settings, const platform::HelpDialog::ShowHelp& help,
+                            std::string& notKept) {
+  if (appointment.outcome == Appointment::Outcome::NeedsPassword) {
+    CPhysicianPasswordDlg login(context, db, settings, appointment.physicianId, CPhysicianPasswordDlg::kLogin, help);
+    if (platform::RunModal(login) != QDialog::Accepted) return false;
+  } else if (appointment.outcome != Appointment::Outcome::Open) {
     return false;
   }
+  if (!MeetPatient(context, db, appointment.patient.regNo)) return false;
+  try {
+    OpenAppointment(appointment, context, settings);
+  } catch (const platform::IoError& e) {
+    notKept = e.what();
+  }
+  StampActivePhysician(context, db);
+  return true;
+}
+
+}  // namespace
+
+// The hand-over is read, its patient opened, and only then is it cleared; a settings file that cannot be written is
+// said once, and the patient stays open.
+bool CCarnelioApp::TakeAppointment() {
+  bool opened = false;
+  std::string notKept;
+  try {
+    const Appointment appointment = carnelio::TakeAppointment(m_settings, *m_db, m_context);
+    opened = OpenAppointmentPatient(appointment, m_context, *m_db, m_settings,
+                                    [this](unsigned long topic) { WinHelp(topic); }, notKept);
+  } catch (const std::exception& e) {  // the patient table cannot be read: an ordinary start
+    platform::PromptFailure(e);
+  }
+  try {
+    ClearAppointment(m_settings);
+  } catch (const std::exception& e) {
+    if (notKept.empty()) notKept = e.what();
+  }
+  if (!notKept.empty())
+    platform::Prompt(HandOverNotClearedMessage(notKept), platform::PromptButtons::Ok, platform::PromptIcon::Warning);
+  return opened;
 }
 
 // The automatic backup, when its frequency makes one due, in a window that tells how far it is; a failure is told

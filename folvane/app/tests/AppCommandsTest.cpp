@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QToolButton>
 
 #include "controls/AboutDlg.h"
 #include "controls/CMailDlg.h"
@@ -17,8 +18,10 @@
 #include "folvane/shell/AboutCredits.h"
 #include "folvane/shell/FolvaneMenus.h"
 #include "folvane/shell/ui/FolvaneAbout.h"
+#include "folvane/shell/ui/FolvaneMatMedHost.h"
 #include "folvane/shell/ui/StartupDlg.h"
 #include "suite/materiamedica/BookTables.h"
+#include "suite/materiamedica/ui/FavoritesDlg.h"
 #include "suite/materiamedica/ui/KeyNotesDlg.h"
 #include "suite/materiamedica/ui/MyBrowserView.h"
 #include "platform/base/BinaryIO.h"
@@ -67,8 +70,8 @@ TEST_F(AppCommandsTest, DisplayTypeAndStartupWindowWriteTheirSettings) {
   EXPECT_EQ(prompter.Texts(), V{});
 }
 
-// With the settings file read-only each of them says why and what is checked stays what the file holds; the
-// start-up window's box too. Writable again, they write.
+// With the settings file read-only each of them that would change it says why and what is checked stays what the
+// file holds; the start-up window's box too. Writable again, they write.
 TEST_F(AppCommandsTest, ASettingThatCannotBeWrittenChecksNothingNew) {
   const std::filesystem::path ini = dir / "LumetraD.ini";
   ASSERT_TRUE(Run(cmd::kTextView));
@@ -79,7 +82,7 @@ TEST_F(AppCommandsTest, ASettingThatCannotBeWrittenChecksNothingNew) {
   ASSERT_TRUE(Run(cmd::kStartupWindow));
   EXPECT_TRUE(Checked(cmd::kTextView));
   EXPECT_FALSE(Checked(cmd::kHtmlView));
-  EXPECT_FALSE(Checked(cmd::kStartupWindow));
+  EXPECT_TRUE(Checked(cmd::kStartupWindow)) << "[InitStart] Startinit holds 0 already: nothing to write";
   modal.Queue([](QDialog& d) {
     QCheckBox& box = dynamic_cast<CStartupDlg&>(d).DoNotShow();
     box.click();
@@ -88,7 +91,7 @@ TEST_F(AppCommandsTest, ASettingThatCannotBeWrittenChecksNothingNew) {
   });
   EXPECT_TRUE(program.App().ShowStartupWindow());
   EXPECT_EQ(platform::ReadFileText(ini), before);
-  ASSERT_EQ(prompter.Texts().size(), 3u);
+  ASSERT_EQ(prompter.Texts().size(), 2u);
   for (const std::string& text : prompter.Texts()) {
     EXPECT_TRUE(text.starts_with("Error Writing to ini file\n")) << text;
     EXPECT_NE(text.find(ini.string()), std::string::npos) << text;
@@ -98,6 +101,35 @@ TEST_F(AppCommandsTest, ASettingThatCannotBeWrittenChecksNothingNew) {
   ASSERT_TRUE(Run(cmd::kHtmlView));
   EXPECT_TRUE(Checked(cmd::kHtmlView));
   EXPECT_EQ(Setting("Display", "Type"), "HTML");
+}
+
+// The toolbar's HT and TX buttons show what the menus check: the type the settings file holds, after a press of
+// either (a refused write too) and after the favourites dialog wrote it, without a menu opened in between.
+TEST_F(AppCommandsTest, TheToolbarShowsTheDisplayTypeTheSettingsFileHolds) {
+  QAction* html = Frame().Commands().Action(cmd::kHtmlView);
+  QAction* text = Frame().Commands().Action(cmd::kTextView);
+  auto press = [this](QAction* action) {
+    for (QToolButton* button : Frame().findChildren<QToolButton*>())
+      if (button->defaultAction() == action) return button->click();
+    ADD_FAILURE() << "no toolbar button";
+  };
+  auto shown = [&] { return std::pair{html->isChecked(), text->isChecked()}; };
+  press(html);
+  EXPECT_EQ(shown(), std::pair(true, false));
+  press(text);
+  EXPECT_EQ(shown(), std::pair(false, true));
+
+  const std::filesystem::path ini = dir / "LumetraD.ini";
+  std::filesystem::permissions(ini, std::filesystem::perms::owner_read);
+  press(html);
+  std::filesystem::permissions(ini, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  EXPECT_EQ(prompter.Texts().size(), 1u);
+  EXPECT_EQ(shown(), std::pair(false, true)) << "the type is still TEXT";
+
+  ASSERT_TRUE(Run(cmd::kOpenFavorite));
+  program.App().MatMedHost()->FavoritesDialog()->HtmlViewButton()->click();
+  EXPECT_EQ(Setting("Display", "Type"), "HTML");
+  EXPECT_EQ(shown(), std::pair(true, false));
 }
 
 // Book List copies the installed page to SymStat.html and shows it in an HTML view titled "Book List"; without

@@ -23,10 +23,10 @@ FolvaneAppCommands::FolvaneAppCommands(CFolvaneApp& app) : m_app(app) {
   m_about.Register(targets, target::kAbout, [this](int) { RunFolvaneAbout(m_app); });
 }
 
-// The item is checked once the setting it names is written: topics open by what the file says.
+// The item is checked by what the file says once the write is done or refused (CFolvaneApp::DisplayTypeCommand):
+// topics open by the same.
 void FolvaneAppCommands::OnDisplayType(int commandId) {
-  if (m_app.WriteSetting("Display", "Type", commandId == cmd::kHtmlView ? "HTML" : "TEXT"))
-    m_app.m_nDisplayCmd = commandId;
+  (void)m_app.WriteSetting("Display", "Type", commandId == cmd::kHtmlView ? "HTML" : "TEXT");  // a failure is said
 }
 
 void FolvaneAppCommands::OnStartupWindow() {

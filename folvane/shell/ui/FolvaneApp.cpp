@@ -3,6 +3,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include "folvane/shell/FolvaneMenus.h"
 #include "folvane/shell/FolvaneSettings.h"
 #include "folvane/shell/ProgramName.h"
 #include "folvane/shell/ui/FolvaneCommands.h"
@@ -89,6 +90,23 @@ bool CFolvaneApp::ShowStartupWindow() {
   }
   if (m_mainFrame && !m_mainFrame->isVisible()) platform::ShowMaximizedOnWorkArea(*m_mainFrame);
   return true;
+}
+
+namespace {
+
+std::string DisplayType() { return Settings().GetString("Display", "Type", "", 50); }
+
+}  // namespace
+
+int CFolvaneApp::DisplayTypeCommand() const {
+  std::string type;
+  try {
+    type = DisplayType();
+  } catch (const std::exception&) {  // a settings file that cannot be read names no type: nothing is checked
+  }
+  if (platform::EqualsNoCase(type, "HTML")) return cmd::kHtmlView;
+  if (platform::EqualsNoCase(type, "TEXT")) return cmd::kTextView;
+  return 0;
 }
 
 bool CFolvaneApp::WriteSetting(const char* section, const char* key, const std::string& value) {
@@ -203,7 +221,7 @@ int CFolvaneApp::OpenTopics(suite::TopicOpening opening) {
   suite::MatMedOpenContext context;
   context.matMedFolder = SettingsFolderPath(m_szBookFolder);
   context.books = m_bookIndex.tables.books;
-  context.displayType = [] { return Settings().GetString("Display", "Type", "", 50); };
+  context.displayType = DisplayType;
   context.openView = [this](int kind, const suite::MatMedCurrentTopic& topic) {
     if (kind == kFolvaneTopicViews.html)
       OpenView(kind, suite::HtmlPageRequest{0, {}, topic});

@@ -50,6 +50,10 @@ class CFolvaneApp {
   bool ShowStartupWindow();
   // Writes a value of "LumetraD.ini"; a failed write is reported with its reason, and false.
   [[nodiscard]] bool WriteSetting(const char* section, const char* key, const std::string& value);
+  // View/HTML View or Text View, as [Display] Type names it ("HTML", "TEXT" in any letter case); 0 for another
+  // value. The settings file is the one owner of the display type: the menu and the toolbar check what it holds,
+  // whoever wrote it (the favourites dialog too), and topics open by it.
+  int DisplayTypeCommand() const;
   // Makes each topic of the opening current in turn and opens its view (text or HTML by [Display] Type, the HTML
   // view on the current topic); returns the number of topics made current. Each topic is read from its own book;
   // a topic whose book files cannot be read is reported and skipped.
@@ -100,7 +104,6 @@ class CFolvaneApp {
   FolvaneTables m_tables;                  // catalogue, word pairs, remedy table (m_pRemedyData), keynotes, relations
   BookIndex m_bookIndex;                   // the current kind's books, topics, topic books and letter table
   suite::MatMedCurrentTopic m_current;     // the topic a new text or HTML view shows
-  int m_nDisplayCmd = 0;    // View/HTML View or Text View, chosen since start-up: its item is checked
   int m_nStartupCmd = 0;    // View/Startup Window once it was chosen: its item is checked
   // Starts a sibling program of the suite by name; false (reported) when it cannot start. Tests replace it.
   std::function<bool(const std::string& program)> m_launchProgram;

@@ -1,4 +1,7 @@
 #include "folvane/shell/ui/FolvaneMatMedHost.h"
+
+#include <QPushButton>
+
 #include "folvane/shell/FolvaneSettings.h"
 
 #include "folvane/shell/FolvaneMenus.h"
@@ -74,6 +77,11 @@ void FolvaneMatMedHost::MakeFavoritesDialog() {
   options.kindName = KindNamed;
   m_pFavoritesDlg.reset();
   m_pFavoritesDlg = std::make_unique<suite::CFavoritesDlg>(*this, nullptr, std::move(options));
+  // Its Text View and HTML View write the display type the main window checks.
+  for (QPushButton* button : {m_pFavoritesDlg->TextViewButton(), m_pFavoritesDlg->HtmlViewButton()})
+    QObject::connect(button, &QPushButton::clicked, m_pFavoritesDlg.get(), [this] {
+      if (CMainFrame* frame = m_app.MainFrame()) frame->Commands().UpdateAll();
+    });
   m_pFavoritesDlg->show();
 }
 

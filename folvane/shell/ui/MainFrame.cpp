@@ -52,6 +52,7 @@ CMainFrame::CMainFrame(CFolvaneApp& app, QWidget* parent) : QMainWindow(parent),
   CreateTopToolBar();
   CreateBottomToolBar();
   ShowMenu(kMenuNoView);
+  ReadMarksAfterEachCommand();
 }
 
 void CMainFrame::AddCommands() {
@@ -88,7 +89,7 @@ void CMainFrame::ServeFrameCommands() {
   m_commands.SetHandler(cmd::kPreviousPane, [this] { m_app.Workspace().Area()->activatePreviousSubWindow(); });
 }
 
-// The display items check the one chosen since start-up, Startup Window is checked once chosen; each stays
+// The display items check the type the settings file names, Startup Window is checked once chosen; each stays
 // enabled exactly while its target is registered.
 void CMainFrame::ShowCheckMarks() {
   const platform::CommandTargets& targets = m_app.Workspace().Targets();
@@ -96,8 +97,16 @@ void CMainFrame::ShowCheckMarks() {
     m_commands.SetUpdateHandler(id, [this, id, &targets](QAction& a) {
       a.setEnabled(targets.Has(id == cmd::kStartupWindow ? target::kStartupWindow : target::kDisplayType));
       a.setCheckable(true);
-      a.setChecked(id == m_app.m_nDisplayCmd || id == m_app.m_nStartupCmd);
+      a.setChecked(id == cmd::kStartupWindow ? id == m_app.m_nStartupCmd : id == m_app.DisplayTypeCommand());
     });
+}
+
+// A toolbar button of a checked item toggles its mark by itself when pressed, and a command may change what a
+// mark reads (a setting written or refused): after each command the marks are read again, so that the toolbars
+// show what the menus would.
+void CMainFrame::ReadMarksAfterEachCommand() {
+  for (int id : m_commands.Ids())
+    connect(m_commands.Action(id), &QAction::triggered, &m_commands, &platform::CommandTable::UpdateAll);
 }
 
 void CMainFrame::ShowMenu(int menuId) {

@@ -38,6 +38,7 @@ class CMainFrame : public QMainWindow {
 
  private:
   void AddCommands();
+  void ReadMarksAfterEachCommand();
   void ServeFrameCommands();
   void ShowCheckMarks();
   void CreateTopToolBar();

@@ -84,6 +84,25 @@ TEST(Profile, AWriteThatCannotBeKeptSaysSoAndLeavesTheFile) {
   }
 }
 
+// A value that is there already is not written again: a read-only file takes it without complaint and stays the
+// same file; a changed value is still refused.
+TEST(Profile, AnUnchangedValueIsNotWritten) {
+  TempDir tmp;
+  const auto path = tmp / "LumetraD.ini";
+  AtomicWriteFile(path, std::string_view("[Physician Info]\r\nPROMPTPWD = TRUE\r\n"));
+  const FileIdentity before = IdentityOf(path);
+  ProfileFile p(path);
+  p.WriteString("physician info", "promptpwd", "TRUE");
+  EXPECT_EQ(IdentityOf(path), before) << "the file was rewritten";
+  std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+  EXPECT_NO_THROW(p.WriteString("Physician Info", "PROMPTPWD", "TRUE"));
+  if (::access(path.c_str(), W_OK) != 0) {  // root may write it anyway
+    EXPECT_THROW(p.WriteString("Physician Info", "PROMPTPWD", "FALSE"), IoError);
+  }
+  EXPECT_EQ(ReadFileText(path), "[Physician Info]\r\nPROMPTPWD = TRUE\r\n");
+  std::filesystem::permissions(path, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+}
+
 TEST(Profile, ConcurrentWritersLeaveEveryKey) {
   TempDir tmp;
   auto path = tmp / "LumetraD.ini";

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <fstream>
@@ -14,6 +15,7 @@
 #include "platform/base/tests/FileSizeLimit.h"
 #include "platform/base/tests/ImmutableFile.h"
 #include "platform/db/Database.h"
+#include "platform/db/FilesWithRows.h"
 #include "platform/db/OnlineBackup.h"
 #include "platform/db/Transaction.h"
 
@@ -396,4 +398,119 @@ TEST(Database, ACopyThatCannotBeWrittenSaysItsOwnError) {
   }
   EXPECT_TRUE(message.starts_with("The database file could not be read or written (a disk error).")) << message;
   EXPECT_EQ(message.find("not an error"), std::string::npos) << message;
+}
+
+// A connection opened while its database could not be written writes once the file can be written again.
+TEST(Database, AConnectionOpenedReadOnlyWritesOnceTheFileCanBeWritten) {
+  TempDir dir;
+  const std::filesystem::path file = dir / "w.db";
+  {
+    Database db(file, OpenMode::CreateIfMissing);
+    db.Exec("CREATE TABLE t (x INTEGER)");
+  }
+  if (!SetImmutable(file, true)) GTEST_SKIP() << "no file can be made unwritable here";
+  Database db(file, OpenMode::ExistingOnly);
+  EXPECT_NE(db.ReadOnlyReason(), "");
+  EXPECT_THROW(
+      {
+        Transaction t(db);
+        db.Exec("INSERT INTO t VALUES (1)");
+        t.Commit();
+      },
+      DbError);
+  EXPECT_TRUE(SetImmutable(file, false));
+  {
+    Transaction t(db);
+    db.Exec("INSERT INTO t VALUES (2)");
+    t.Commit();
+  }
+  EXPECT_EQ(db.ReadOnlyReason(), "");
+  auto count = Database(file, OpenMode::ExistingOnly).Prepare("SELECT count(*) FROM t");
+  ASSERT_TRUE(count.Step());
+  EXPECT_EQ(count.ColumnInt(0), 1);
+}
+
+namespace {
+
+int RefuseCommit(void*) { return 1; }
+
+// The names in `dir`, hidden temporaries included.
+std::vector<std::string> Names(const std::filesystem::path& dir) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir))
+    if (entry.path().extension() == ".rep") names.push_back(entry.path().filename().string());
+    else if (entry.path().filename().string().find(".rep.tmp") != std::string::npos) names.push_back("(temporary)");
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+}  // namespace
+
+// A file written with rows is in its place only after the outer commit; a savepoint rolled back, a rollback and a
+// commit that fails take theirs away, and a file replaced keeps what it held.
+TEST(Database, FilesWrittenWithRowsFollowTheCommit) {
+  TempDir dir;
+  Database db(dir / "f.db", OpenMode::CreateIfMissing);
+  db.Exec("CREATE TABLE t (x INTEGER)");
+  WriteFileWithRows(&db, dir / "kept.rep", "old", 0600);  // no transaction: at once
+  {
+    Transaction outer(db);
+    db.Exec("INSERT INTO t VALUES (1)");
+    WriteFileWithRows(&db, dir / "a.rep", "a", 0600);
+    {
+      Transaction inner(db);
+      WriteFileWithRows(&db, dir / "b.rep", "b", 0600);
+    }  // rolled back
+    {
+      Transaction inner(db);
+      WriteFileWithRows(&db, dir / "c.rep", "c", 0600);
+      inner.Commit();
+    }
+    EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{"(temporary)", "(temporary)", "kept.rep"}));
+    outer.Commit();
+  }
+  EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{"a.rep", "c.rep", "kept.rep"}));
+  EXPECT_EQ(platform::ReadFileText(dir / "c.rep"), "c");
+
+  sqlite3_commit_hook(db.Handle(), RefuseCommit, nullptr);
+  EXPECT_THROW(
+      {
+        Transaction t(db);
+        db.Exec("INSERT INTO t VALUES (2)");
+        WriteFileWithRows(&db, dir / "d.rep", "d", 0600);
+        WriteFileWithRows(&db, dir / "kept.rep", "new", 0600);
+        t.Commit();
+      },
+      DbError);
+  sqlite3_commit_hook(db.Handle(), nullptr, nullptr);
+  EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{"a.rep", "c.rep", "kept.rep"}));
+  EXPECT_EQ(platform::ReadFileText(dir / "kept.rep"), "old");
+  {
+    Transaction t(db);
+    WriteFileWithRows(&db, dir / "e.rep", "e", 0600);
+    t.Rollback();
+  }
+  EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{"a.rep", "c.rep", "kept.rep"}));
+
+  // A file removed with its rows: back when the commit fails, gone with the commit.
+  sqlite3_commit_hook(db.Handle(), RefuseCommit, nullptr);
+  EXPECT_THROW(
+      {
+        Transaction t(db);
+        db.Exec("DELETE FROM t");
+        RemoveFileWithRows(db, dir / "a.rep");
+        EXPECT_FALSE(std::filesystem::exists(dir / "a.rep"));
+        t.Commit();
+      },
+      DbError);
+  sqlite3_commit_hook(db.Handle(), nullptr, nullptr);
+  EXPECT_EQ(platform::ReadFileText(dir / "a.rep"), "a");
+  {
+    Transaction t(db);
+    RemoveFileWithRows(db, dir / "a.rep");
+    t.Commit();
+  }
+  EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{"c.rep", "kept.rep"}));
+  for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+    EXPECT_TRUE(entry.path().filename().string().find(".rep.") == std::string::npos) << entry.path();
 }

@@ -153,11 +153,20 @@ TEST(Favorites, AFileThatCannotBeWrittenIsReported) {
         try {
           DeleteFavorite(file, {"a", "b", "c", "Materia Medica"});
         } catch (const FavoritesError& e) {
-          EXPECT_STREQ(e.what(), "Could not Delete Topic");
+          EXPECT_TRUE(std::string(e.what()).starts_with("Could not Delete Topic\n")) << e.what();
           throw;
         }
       },
       FavoritesError);
+  // An add says why, not only that it failed.
+  try {
+    (void)AddMatMedFavorite(file, "Bryonia", "Lectures", "Mervale");
+    ADD_FAILURE() << "added";
+  } catch (const FavoritesError& e) {
+    const std::string text = e.what();
+    EXPECT_TRUE(text.starts_with("Could not add Favorite\n")) << text;
+    EXPECT_GT(text.size(), std::string("Could not add Favorite\n").size()) << "no reason";
+  }
 }
 
 std::vector<std::string> Column(const FavoriteTable& t, FavoriteColumn c) {

@@ -1,6 +1,11 @@
 // Backup and restore on a fresh sample root each: the rows and files of the chosen patients or of the
 // physician go to a backup folder and come back equal; a damaged backup changes nothing.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include <algorithm>
 #include <cerrno>
@@ -186,6 +191,44 @@ TEST_F(PatientBackupTest, ARestoredReportWhoseNumberIsTakenGetsTheNextNumberOfTh
   // Report 1 takes number 41; the patient's own report 2 keeps its number.
   EXPECT_EQ(ids, (std::vector<long>{2, 41}));
   EXPECT_EQ(platform::ReadFileText(platform::ResolveDataPath(Root(), "Patdata\\Reports\\41.rep")), report);
+}
+
+// Another program reads the database the whole time (a report script: the command-line shell, read-only, in a
+// loop). A restore never lets go of the locks this process holds on the database's files, so the reader never
+// finds the shared index unowned and cuts it under the restore: every restore ends, or says the database is busy.
+TEST_F(PatientBackupTest, ARestoreWhileAnotherProgramReadsTheDatabaseEnds) {
+  if (::access("/usr/bin/sqlite3", X_OK) != 0) GTEST_SKIP() << "no sqlite3 shell";
+  TakeBackup(Db(), Root(), Folder(), {BackupScope::AllPatients, 1, {}});
+  const std::string database = Db().Path().string();
+  const pid_t reader = ::fork();
+  ASSERT_GE(reader, 0);
+  if (reader == 0) {
+    for (;;) {
+      const pid_t shell = ::fork();
+      if (shell == 0) {
+        const int null = ::open("/dev/null", O_WRONLY);
+        ::dup2(null, 1);
+        ::dup2(null, 2);
+        ::execl("/usr/bin/sqlite3", "sqlite3", "-readonly", database.c_str(), "select count(*) from PBNEW", nullptr);
+        ::_exit(127);
+      }
+      int status = 0;
+      ::waitpid(shell, &status, 0);
+    }
+  }
+  int restores = 0;
+  for (int round = 0; round < 8; ++round) {
+    try {
+      Restore(BackupScope::AllPatients, {}, nullptr, true);
+      ++restores;
+    } catch (const std::exception& e) {
+      EXPECT_NE(std::string(e.what()).find("in use by another program"), std::string::npos) << e.what();
+    }
+  }
+  ::kill(reader, SIGKILL);
+  ::waitpid(reader, nullptr, 0);
+  EXPECT_GT(restores, 0);
+  EXPECT_EQ(Value("PRAGMA integrity_check"), "ok");
 }
 
 TEST_F(PatientBackupTest, PhysicianDataIsBackedUpAloneAndRestored) {

@@ -112,6 +112,34 @@ TEST_F(FirstPhysician, AFailureStoresNeitherRow) {
   EXPECT_EQ(Setting("Physician Info", "IDDR"), "NULL");
 }
 
+// The row is stored while the settings file may only be read: the message says what was kept, and once the file
+// can be written the next Save makes him the default, with no "already exists".
+TEST_F(FirstPhysician, ARowStoredWhoseSettingsFailedIsMadeTheDefaultByTheNextSave) {
+  const std::filesystem::path settings = Settings().Path();
+  Settings().WriteString("Physician Info", "PROMPTPWD", "1");
+  std::filesystem::permissions(settings, std::filesystem::perms::owner_read);
+  Type(dialog_, "IDDR", "7");
+  Type(dialog_, "FNAME", "Ysolde");
+  Type(dialog_, "LNAME", "Marrin");
+  Press(dialog_, "okButton");
+  ASSERT_EQ(prompts_.Texts().size(), 1u);
+  EXPECT_NE(prompts_.Texts()[0].find("'7' was added to the database, but could not be made the default"),
+            std::string::npos) << prompts_.Texts()[0];
+  EXPECT_NE(prompts_.Texts()[0].find("The setting could not be kept"), std::string::npos) << "the reason";
+  EXPECT_EQ(dialog_.result(), QDialog::Rejected) << "the dialog stays open";
+  EXPECT_EQ(Rows("PHYSIDAT"), 1);
+
+  std::filesystem::permissions(settings, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+  prompts_.Clear();
+  prompts_.Queue(PromptAnswer::No);
+  Press(dialog_, "okButton");
+  EXPECT_EQ(prompts_.Texts(), std::vector<std::string>{kAskPassword});
+  EXPECT_EQ(dialog_.result(), QDialog::Accepted);
+  EXPECT_EQ(Rows("PHYSIDAT"), 1);
+  EXPECT_EQ(Setting("Physician Info", "IDDR"), "7");
+  EXPECT_EQ(Setting("Physician Info", "Name"), "Dr. Ysolde Marrin");
+}
+
 class PasswordDialog : public CarnelioTest {};
 
 TEST_F(PasswordDialog, LoginAcceptsOnlyTheRightPasswordOfAnExistingRow) {
@@ -200,5 +228,38 @@ TEST_F(PasswordDialog, CancelOfANewPasswordOnlyWhenTheFormShowsTheActivePhysicia
     EXPECT_EQ(dialog.findChild<QPushButton*>("cancelButton")->isEnabled(), showActive == 1);
     dialog.reject();
     EXPECT_EQ(dialog.result(), showActive == 1 ? QDialog::Rejected : -1);
+  }
+}
+
+// The password is stored while the settings file may only be read: a setting that would not change is not
+// written, and one that would is said with what was kept; the dialog's work is done either way.
+TEST_F(PasswordDialog, APasswordStoredWhoseSettingCannotBeKeptSaysWhatWasKept) {
+  Settings().WriteString("Physician Info", "IDDR", "1");
+  AddPhysician(1);
+  const std::filesystem::path settings = Settings().Path();
+  for (const char* before : {"1", "0"}) {
+    SCOPED_TRACE(before);
+    SetPassword(1, "old");
+    Settings().WriteString("Physician Info", "PROMPTPWD", before);
+    std::filesystem::permissions(settings, std::filesystem::perms::owner_read);
+    context_.SetPhysicianFormMode(true);
+    CPhysicianPasswordDlg dialog(context_, Db(), Settings(), "1", CPhysicianPasswordDlg::kSetPassword, {});
+    dialog.findChild<QCheckBox*>("promptCheck")->setChecked(true);
+    prompts_.Clear();
+    Type(dialog, "passwordEdit", "new");
+    Type(dialog, "retypeEdit", "new");
+    Press(dialog, "okButton");
+    std::filesystem::permissions(settings, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+    ASSERT_EQ(prompts_.Texts().size(), 1u);
+    if (std::string(before) == "1") {
+      EXPECT_EQ(prompts_.Texts()[0], "Password Applied Successfully.");
+    } else {
+      EXPECT_TRUE(prompts_.Texts()[0].starts_with("Password Applied Successfully.\n\nWhether to ask for the "
+                                                  "password at the start could not be kept:\nThe setting could not"))
+          << prompts_.Texts()[0];
+    }
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(Setting("Physician Info", "PROMPTPWD"), before);
+    EXPECT_EQ(suite::CheckPhysicianPassword(Db(), 1, "new"), suite::PasswordCheck::Accepted);
   }
 }

@@ -53,7 +53,8 @@ TEST_F(PhysicianView, StoredStateShowsTheActivePhysicianAndSavesHisChangesAndThe
   EXPECT_TRUE(view_->SaveChanges());
   EXPECT_EQ(suite::CPhySetDao(Db()).SelectById(1)->lname, "Darrow-Vale");
   EXPECT_EQ(Setting("Physician Info", "Name"), "Dr. Anselm Darrow-Vale");
-  EXPECT_EQ(status_, std::vector<std::string>{carnelio::kPhysicianModifiedMessage});
+  // Each save first takes away what the status bar told of the last, before anything it says.
+  EXPECT_EQ(status_, (std::vector<std::string>{"", carnelio::kPhysicianModifiedMessage}));
 
   // Clear Fields keeps the id and is a change; Save then asks for the first name and stores nothing.
   Button("clearButton")->click();
@@ -101,7 +102,7 @@ TEST_F(PhysicianView, NewStateAddsThePhysicianWithAnEmptyPasswordAndKeepsTheForm
   EXPECT_EQ(context_.m_strActivePhysicianName, "Dr. Ysolde Marrin");
   EXPECT_EQ(context_.m_bNewPhysicianEntry, 0);
   EXPECT_TRUE(Edit("IDDR")->isReadOnly());
-  EXPECT_EQ(status_, std::vector<std::string>{carnelio::kPhysicianAdded});
+  EXPECT_EQ(status_, (std::vector<std::string>{"", "", carnelio::kPhysicianAdded}));
   EXPECT_EQ(Setting("Physician Info", "IDDR"), "1") << "the default physician stays";
 }
 

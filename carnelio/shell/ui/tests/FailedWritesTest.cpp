@@ -5,17 +5,27 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <QFileDialog>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <map>
 
+#include "carnelio/clinical/ui/CListCtrlView.h"
+#include "carnelio/physicians/ReportFiles.h"
 #include "carnelio/physicians/ui/CPhysicianView.h"
+#include "carnelio/physicians/ui/CResumeSheet.h"
 #include "carnelio/physicians/ui/PhysicianFields.h"
 #include "carnelio/shell/ui/CEditCtrlView.h"
+#include "carnelio/shell/ui/CMediaFilesDlg.h"
 #include "carnelio/shell/ui/CMoreInfoDlg.h"
 #include "carnelio/shell/ui/MainFrame.h"
 #include "carnelio/shell/ui/tests/MainWindowFixture.h"
 #include "suite/patients/ui/PatientFields.h"
 #include "platform/base/EditBase.h"
+#include "platform/base/TempDir.h"
 #include "platform/base/tests/ImmutableFile.h"
 #include "platform/gui/ModalRunner.h"
 
@@ -24,6 +34,21 @@ using namespace carnelio;
 namespace {
 
 int RefuseCommit(void*) { return 1; }
+
+// Passes each prompt on to the scripted prompter, noting what the status bar shows under it.
+struct StatusAtPrompt : platform::Prompter {
+  explicit StatusAtPrompt(CCarnelioApp& app) : app(app), next(platform::CurrentPrompter()) {
+    platform::SetPrompter(this);
+  }
+  ~StatusAtPrompt() override { platform::SetPrompter(next); }
+  platform::PromptAnswer Ask(const platform::PromptRequest& request) override {
+    shown.push_back(app.MainFrame()->MessageText());
+    return next->Ask(request);
+  }
+  CCarnelioApp& app;
+  platform::Prompter* next;
+  std::vector<QString> shown;
+};
 
 class FailedWrites : public CarnelioMainWindow {
  protected:
@@ -52,7 +77,11 @@ class FailedWrites : public CarnelioMainWindow {
     TypeInto(road.field(), "CONF1");
     sqlite3_commit_hook(app.Db()->Handle(), RefuseCommit, nullptr);
     prompts_.Clear();
-    EXPECT_FALSE(road.save());
+    {
+      StatusAtPrompt status(app);  // the failure's box has no "...Successfully..." under it
+      EXPECT_FALSE(road.save());
+      EXPECT_EQ(status.shown, std::vector<QString>{CMainFrame::kIdleText});
+    }
     sqlite3_commit_hook(app.Db()->Handle(), nullptr, nullptr);
     EXPECT_EQ(prompts_.Texts().size(), 1u) << "the failure is said";
     EXPECT_EQ(road.field()->text(), "CONF1");
@@ -113,4 +142,80 @@ TEST_F(FailedWrites, AStartOnADatabaseThatCannotBeWrittenNamesTheFile) {
     named = named || text.find("this file of it cannot be written:\n" + file.string() + "\n") != std::string::npos;
   EXPECT_TRUE(named) << testing::PrintToString(prompts_.Texts());
   app->ExitInstance();
+}
+
+namespace {
+
+// The files of the patient data folder with their contents, the database's own files left out.
+std::map<std::string, std::string> PatientFiles(const std::filesystem::path& patdata) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(patdata)) {
+    const std::string name = entry.path().filename().string();
+    if (!entry.is_regular_file() || name.starts_with("Patdata.db") || name.ends_with(".lock")) continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    files[std::filesystem::relative(entry.path(), patdata).string()] =
+        std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  return files;
+}
+
+}  // namespace
+
+// Every store that writes a file with its row, its commit refused after the file is written: no file is left for
+// a row that was not stored, and a file replaced keeps what it held.
+TEST_F(FailedWrites, AFileWrittenWithItsRowGoesWhenTheCommitFails) {
+  const platform::db::DateTime date = platform::db::DateTime::Date(2024, 3, 5);
+  const long report = SaveNewReport(Db(), Root(), {12, 0, date, "PRESCRIPTION", ""}, "{\\rtf1 first\\par}");
+  platform::TempDir picked;
+  const std::filesystem::path picture = picked.Path() / "xray.jpg";
+  std::ofstream(picture, std::ios::binary) << "\xFF\xD8\xFF picture";
+  struct Road {
+    const char* name;
+    std::function<void(CCarnelioApp&)> save;
+  };
+  const Road roads[] = {
+      {"a new report",
+       [&](CCarnelioApp& app) {
+         EXPECT_ANY_THROW(SaveNewReport(*app.Db(), Root(), {12, 0, date, "BILLING", ""}, "{\\rtf1 new\\par}"));
+       }},
+      {"a report saved again",
+       [&](CCarnelioApp& app) {
+         EXPECT_ANY_THROW(RewriteReport(*app.Db(), Root(), *suite::CRepInfoRS(*app.Db()).SelectById(report),
+                                        "{\\rtf1 again\\par}"));
+       }},
+      {"the physician's resume",
+       [&](CCarnelioApp& app) {
+         CResumeSheet sheet(CResumeSheet::kCaption, app.Context(), *app.Db(), {});
+         sheet.SaveResume();
+       }},
+      {"the case record",
+       [&](CCarnelioApp& app) {
+         OpenPatient12(app);
+         app.Context().m_strSection = "COMPLAINTS";
+         auto& view = Show<CListCtrlView>(app, view::kCaseRecord);
+         view.findChild<QPlainTextEdit*>("A")->setPlainText("Headache");
+         EXPECT_FALSE(view.SaveCaseRecord());
+       }},
+      {"a media file",
+       [&](CCarnelioApp& app) {
+         CMediaFilesDlg dialog(app.Context(), *app.Db(), 12, {});
+         modal_.Queue([&](QDialog& d) {
+           static_cast<QFileDialog&>(d).selectFile(QString::fromStdString(picture.string()));
+           return int(QDialog::Accepted);
+         });
+         dialog.OnAdd(CMediaFilesDlg::kImage);
+       }},
+  };
+  for (const Road& road : roads) {
+    SCOPED_TRACE(road.name);
+    auto app = Start();
+    const std::map<std::string, std::string> before = PatientFiles(Root() / "Patdata");
+    prompts_.Clear();
+    sqlite3_commit_hook(app->Db()->Handle(), RefuseCommit, nullptr);
+    road.save(*app);
+    sqlite3_commit_hook(app->Db()->Handle(), nullptr, nullptr);
+    EXPECT_EQ(PatientFiles(Root() / "Patdata"), before);
+    EXPECT_EQ(Rows("REPORTS"), 1);
+    app->ExitInstance();
+  }
 }

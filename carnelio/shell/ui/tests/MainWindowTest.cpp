@@ -221,6 +221,33 @@ TEST_F(CarnelioMainWindow, AFailedSaveOfTheFormLeftSelectsItAgain) {
   app->ExitInstance();
 }
 
+// With a settings file that may only be read, the patient handed over is opened all the same, and the hand-over
+// that could not be cleared is said once; a start with nothing handed over says nothing.
+TEST_F(CarnelioMainWindow, AHandOverThatCannotBeClearedStillOpensItsPatient) {
+  const std::filesystem::path settings = Settings().Path();
+  for (const char* value : {"12", "New"}) {
+    SCOPED_TRACE(value);
+    Settings().WriteString("Appointments", "RegNo", value);
+    Settings().WriteString("Active Physician", "IDDR", "1");
+    Settings().WriteString("Active Physician", "Name", "Dr. Anselm Darrow");
+    std::filesystem::permissions(settings, std::filesystem::perms::owner_read);
+    prompts_.Clear();
+    auto app = Start();
+    std::filesystem::permissions(settings, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+    const bool handedOver = std::string(value) == "12";
+    EXPECT_EQ(app->Context().m_strPatRegNo, handedOver ? "12" : "");
+    EXPECT_EQ(Setting("Appointments", "RegNo"), value);
+    int told = 0;
+    for (const std::string& text : prompts_.Texts())
+      told += text.find("The setting could not be kept") != std::string::npos;
+    EXPECT_EQ(told, handedOver ? 1 : 0) << testing::PrintToString(prompts_.Texts());
+    if (handedOver) {
+      EXPECT_NE(prompts_.Texts()[0].find("stays handed over"), std::string::npos);
+    }
+    app->ExitInstance();
+  }
+}
+
 TEST_F(CarnelioMainWindow, APatientHandedOverAtStartOpensOnTheFollowUp) {
   struct Case {
     const char* value;      // [Appointments] RegNo, nullptr: no key
@@ -253,7 +280,7 @@ TEST_F(CarnelioMainWindow, APatientHandedOverAtStartOpensOnTheFollowUp) {
     prompts_.Clear();
     auto app = Start();
     EXPECT_EQ(modal.Runs(), c.password ? 1 : 0);
-    EXPECT_EQ(Setting("Appointments", "RegNo"), "New");
+    EXPECT_EQ(Setting("Appointments", "RegNo"), c.value ? "New" : "NULL") << "no key is written where none was";
     EXPECT_EQ(app->Context().m_strPatRegNo, c.patient);
     const bool opened = std::string(c.patient) != "";
     EXPECT_EQ(Setting("Active Physician", "IDDR"), c.physician);

@@ -263,8 +263,8 @@ TEST_F(StoreFailures, EachFormSaysWhyKeepsItsDataAndTheProgramGoesOn) {
   }
 }
 
-// A settings file whose lock cannot be taken, or that the user made read-only: the start and Quick Rep say that the
-// setting could not be kept, with the system's words behind Details; Quick Rep hands nothing over and the tree goes
+// A settings file whose lock cannot be taken, or that the user made read-only: Quick Rep says that the
+// setting could not be kept (the start writes nothing when nothing was handed over), with the system's words behind Details; Quick Rep hands nothing over and the tree goes
 // back, so that a second click tries again. A read-only file is left as it is.
 TEST_F(StoreFailures, ASettingsFileThatCannotBeWrittenIsToldAtStartAndByQuickRep) {
   for (const char* why : {"cannot be written", "may only be read"}) {
@@ -286,8 +286,8 @@ TEST_F(StoreFailures, ASettingsFileThatCannotBeWrittenIsToldAtStartAndByQuickRep
       EXPECT_FALSE(r.details.empty());
     };
     prompts_.Clear();
-    auto app = Start();  // the start takes the appointment's key from the settings
-    expectTold();
+    auto app = Start();  // nothing handed over: the start needs no write, and says nothing
+    EXPECT_EQ(prompts_.Texts(), std::vector<std::string>{});
     OpenPatient12(*app);
     app->MainFrame()->show();
     for (int click = 1; click <= 2; ++click) {
