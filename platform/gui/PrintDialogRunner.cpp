@@ -42,18 +42,23 @@ bool RefusedPrintFile(const std::filesystem::path& file) {
   return RefusedAsOwnFile(file);
 }
 
-bool RunPrintDialog(QPrinter& printer, QWidget* parent, QAbstractPrintDialog::PrintDialogOptions options) {
+PrintChoice ChoosePrinter(QPrinter& printer, QWidget* parent, QAbstractPrintDialog::PrintDialogOptions options) {
   QPrintDialog dialog(&printer, parent);
   dialog.setOptions(options | QAbstractPrintDialog::PrintToFile);
   CheckFileBeforeTheDialog(dialog);
-  if (RunModal(dialog) != QDialog::Accepted) return false;
+  if (RunModal(dialog) != QDialog::Accepted) return PrintChoice::Cancelled;
   // Without a printer Qt leaves the output on a PDF file: one the user did not name is no printing at all.
   const bool toFile = printer.outputFormat() == QPrinter::PdfFormat;
   if (toFile ? printer.outputFileName().isEmpty() : !printer.isValid()) {
     Prompt(kNoPrinter, PromptButtons::Ok, PromptIcon::Warning);
-    return false;
+    return PrintChoice::Refused;
   }
-  return !toFile || !RefusedPrintFile(PathFromQString(printer.outputFileName()));
+  if (toFile && RefusedPrintFile(PathFromQString(printer.outputFileName()))) return PrintChoice::Refused;
+  return PrintChoice::Print;
+}
+
+bool RunPrintDialog(QPrinter& printer, QWidget* parent, QAbstractPrintDialog::PrintDialogOptions options) {
+  return ChoosePrinter(printer, parent, options) == PrintChoice::Print;
 }
 
 }  // namespace platform

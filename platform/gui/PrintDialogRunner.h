@@ -24,6 +24,11 @@ inline constexpr const char* kNoPrinter =
 bool RunPrintDialog(QPrinter& printer, QWidget* parent,
                     QAbstractPrintDialog::PrintDialogOptions options = kDefaultPrintOptions);
 
+// The same, telling a cancelled dialog from a choice refused after saying why (no printer, a file refused).
+enum class PrintChoice { Print, Cancelled, Refused };
+[[nodiscard]] PrintChoice ChoosePrinter(QPrinter& printer, QWidget* parent,
+                                        QAbstractPrintDialog::PrintDialogOptions options = kDefaultPrintOptions);
+
 // Whether a print into `file` must not go ahead, after saying why: a FIFO (whose open would wait for good), a
 // device or a socket stands at the name, or the file is one of the programs' own (RefusedAsOwnFile).
 bool RefusedPrintFile(const std::filesystem::path& file);

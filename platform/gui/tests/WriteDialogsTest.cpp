@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -30,6 +31,8 @@ namespace fs = std::filesystem;
 // The print dialog answered as the user answers it: the file name typed into its own field, then its OK.
 ModalHandler PrintToFileByItsOk(const fs::path& file) {
   return [file](QDialog& dialog) {
+    dialog.show();  // the dialog sets its fields up as it is shown
+    QApplication::processEvents();
     auto* name = dialog.findChild<QLineEdit*>("filename");
     auto* buttons = dialog.findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly);
     if (!name || !buttons || !name->isEnabled()) {
@@ -54,7 +57,7 @@ class WriteDialogs : public ::testing::Test {
   WriteDialogs() {
     ::setenv("LUMETRA_CONFIG_DIR", (tmp / "config").c_str(), 1);
     fs::create_directories(tmp / "config");
-    for (const char* folder : {"Patdata/Reports", "Patdata/Media", "outside"}) fs::create_directories(root / folder);
+    for (const char* folder : {"Patdata/Reports", "Patdata/Media", "Backup/Patdata", "outside"}) fs::create_directories(root / folder);
     AtomicWriteFile(root / "Patdata" / "12.rsy", std::string_view("case"));
   }
   ~WriteDialogs() override { ::unsetenv("LUMETRA_CONFIG_DIR"); }
@@ -119,7 +122,7 @@ TEST_F(WriteDialogs, NoneWritesANameTheProgramsReadStandingOrNot) {
     EXPECT_EQ(prompts.Texts(), written ? std::vector<std::string>{} : std::vector<std::string>(std::size_t(roads.taken), refusal));
   }
   EXPECT_EQ(ReadFileText(root / "Patdata" / "12.rsy"), "case");
-  for (const char* made : {"Patdata/4.cas", "Patdata/5.cas", "Backup", "Patdata/Media/new.jpg"})
+  for (const char* made : {"Patdata/4.cas", "Patdata/5.cas", "Backup/Patdata/3.rsy", "Patdata/Media/new.jpg"})
     EXPECT_FALSE(fs::exists(root / made)) << made;
 }
 
