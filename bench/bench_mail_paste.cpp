@@ -39,6 +39,15 @@ const QString& FiveMegabytes() {
   return text;
 }
 
+// A bare text box of the mail message's kind, size and font.
+void MakeBareBox(platform::RichTextBox& box) {
+  QFont font("Arial");
+  font.setPixelSize(15);
+  box.setFont(font);
+  box.setAcceptRichText(false);
+  box.resize(500, 250);
+}
+
 // Pastes the five megabytes into `box` and lays them out as shown; the time it took.
 double PasteInto(QTextEdit& box) {
   auto* mime = new QMimeData;
@@ -71,9 +80,8 @@ void BM_PasteIntoTheMailMessage(benchmark::State& st) {
 void BM_PasteIntoABareBoxWithItsScrollBarShown(benchmark::State& st) {
   for (auto _ : st) {
     platform::RichTextBox box;
-    box.setAcceptRichText(false);
+    MakeBareBox(box);
     box.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    box.resize(500, 250);
     box.show();
     QApplication::processEvents();
     st.SetIterationTime(PasteInto(box));
@@ -83,8 +91,7 @@ void BM_PasteIntoABareBoxWithItsScrollBarShown(benchmark::State& st) {
 void BM_PasteIntoABareBox(benchmark::State& st) {
   for (auto _ : st) {
     platform::RichTextBox box;
-    box.setAcceptRichText(false);
-    box.resize(500, 250);
+    MakeBareBox(box);
     box.show();
     QApplication::processEvents();
     st.SetIterationTime(PasteInto(box));

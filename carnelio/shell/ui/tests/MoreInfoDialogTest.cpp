@@ -153,7 +153,7 @@ TEST_F(MoreInfoTest, ShowsAndSavesTheRowAndNeedsAPatient) {
 // inserted, and a save writes what the box shows, whole.
 TEST_F(MoreInfoTest, EveryTextBoxTakesItsColumnsLengthAndASaveWritesItWhole) {
   std::vector<std::string> textColumns;  // the MOREINFO columns a typed text fills (diet is chosen; media are lists)
-  for (const platform::db::TableDef& table : platform::db::BuildSuiteTables())
+  for (const platform::db::TableDef& table : platform::db::SuiteTables())
     if (table.name == "MOREINFO")
       for (const platform::db::ColumnDef& c : table.columns)
         if ((c.kind == platform::db::ColumnKind::Text || c.kind == platform::db::ColumnKind::Memo) &&
@@ -176,7 +176,10 @@ TEST_F(MoreInfoTest, EveryTextBoxTakesItsColumnsLengthAndASaveWritesItWhole) {
         emit line->textEdited(line->text());
       } else {
         auto* box = dialog.findChild<platform::PlainTextBox*>(c.box);
-        ASSERT_NE(box, nullptr);
+        if (!box) {
+          ADD_FAILURE() << "no box";
+          continue;
+        }
         EXPECT_EQ(box->MaxLength(), c.length);
         box->clear();
         box->paste();
