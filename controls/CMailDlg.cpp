@@ -60,6 +60,9 @@ void CMailDlg::BuildControls() {
   m_message = new platform::RichTextBox;
   m_message->setObjectName("messageEdit");
   m_message->setAcceptRichText(false);
+  // The message keeps its width whatever its length: a scroll bar that came with a long paste would lay the whole
+  // text out again (seconds for megabytes).
+  m_message->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   QPalette palette = m_message->palette();
   palette.setColor(QPalette::Base, QColor(255, 255, 240));
   m_message->setPalette(palette);

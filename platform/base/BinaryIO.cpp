@@ -3,6 +3,7 @@
 #include "platform/base/FaultPoints.h"
 
 #include "platform/base/FileSet.h"
+#include "platform/base/SharedFiles.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -98,8 +99,8 @@ std::string ErrnoText(const std::string& what, const std::filesystem::path& path
 }  // namespace
 
 FileReader::FileReader(const std::filesystem::path& path) : path_(path) {
-  fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd_ < 0) throw IoError(ErrnoText("cannot open", path));
+  fd_ = OpenPlainFile(path);
+  if (fd_ < 0) throw IoError("cannot open " + path.string() + ": " + SharedFileRefusal(errno));
   struct stat st {};
   if (::fstat(fd_, &st) != 0) {
     ::close(fd_);
@@ -266,9 +267,9 @@ std::function<int(const std::filesystem::path&)>& CopyWriteFault() {
 // Copies what `from` holds into `out`, a new file made at `to`, flushes and closes it; on failure the new file
 // goes and IoError says why.
 void CopyIntoNewFile(const std::filesystem::path& from, int out, const std::filesystem::path& to) {
-  const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+  const int in = OpenPlainFile(from);
   if (in < 0) {
-    const std::string err = ErrnoText("cannot open", from);
+    const std::string err = "cannot open " + from.string() + ": " + SharedFileRefusal(errno);
     ::close(out);
     ::unlink(to.c_str());
     throw IoError(err);

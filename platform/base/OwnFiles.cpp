@@ -67,27 +67,40 @@ namespace {
 // (none too).
 using OwnFilePatterns = std::vector<std::string>;
 
-// The path of the existing file a save to `target` would replace, as its parts under `folder` (the last one the
-// file's name as it is there); empty when the target is no existing file under `folder`.
+// The path of the file a save to `target` would write, as its parts under `folder` (the last one the file's name,
+// spelled as it is there when a file stands there already); empty when the target lies outside `folder`. A file or
+// folders still to be made count as much as the ones that stand: the programs would read them once written.
 std::vector<std::string> PathUnderFolder(const fs::path& folder, const fs::path& target) {
-  std::error_code ec;
-  const fs::path file = LinkedFileOf(target);
-  // The folder the file would be written in, as the system resolves it; none there, nothing to replace.
-  const fs::path in = fs::canonical(FolderOf(file), ec);
   const FileIdentity own = IdentityOf(folder, true);
-  if (ec || !own.Known()) return {};
+  if (!own.Known()) return {};
+  const fs::path file = LinkedFileOf(target);
+  const std::string name = file.filename().string();
+  if (name.empty() || name == "." || name == "..") return {};
+  // The nearest folder on the way that stands, as the system resolves it; the folders after it are still to be
+  // made (the system takes no "." or ".." after a folder that is not there, and neither does this).
+  std::vector<std::string> toMake;
+  std::error_code ec;
+  fs::path standing = FolderOf(file), in;
+  while ((in = fs::canonical(standing, ec)), ec) {
+    const std::string part = standing.filename().string();
+    if (part.empty() || part == "." || part == "..") return {};
+    toMake.insert(toMake.begin(), part);
+    standing = FolderOf(standing);
+  }
   std::vector<std::string> parts;
   for (fs::path p = in; IdentityOf(p, true) != own; p = p.parent_path()) {
     if (p == p.parent_path()) return {};
     parts.insert(parts.begin(), p.filename().string());
   }
-  const std::string name = file.filename().string();
-  for (const fs::directory_entry& entry : fs::directory_iterator(in, ec)) {
-    if (!EqualsNoCase(entry.path().filename().string(), name)) continue;
-    parts.push_back(entry.path().filename().string());
-    return parts;
-  }
-  return {};
+  parts.insert(parts.end(), toMake.begin(), toMake.end());
+  parts.push_back(name);
+  if (toMake.empty() && !fs::exists(fs::symlink_status(in / name, ec)))
+    for (const fs::directory_entry& entry : fs::directory_iterator(in, ec))
+      if (EqualsNoCase(entry.path().filename().string(), name)) {
+        parts.back() = entry.path().filename().string();
+        break;
+      }
+  return parts;
 }
 
 bool NameMatches(std::string_view pattern, std::string_view name) {

@@ -31,12 +31,14 @@ class OwnFileRuleRegistration {
 // files: true after saying which one. False when no rule is installed.
 bool RefusedAsOwnFile(const std::filesystem::path& target);
 
-// The file that a save to `target` would replace in `folder` or in a folder under it, through links and letter
-// case aside (the data is found without regard to letter case); empty when it replaces none there.
+// The name of the file that a save to `target` would write in `folder` or in a folder under it, through links and
+// letter case aside (the data is found without regard to letter case), whether a file stands there yet or not;
+// empty when it writes none there.
 std::string FileUnderFolder(const std::filesystem::path& folder, const std::filesystem::path& target);
 
 // The rule of a program over a data root: the files the programs of the suite read under the data root and under
-// the settings folder (the programs share both); a file of the user's own saved there is none of them.
+// the settings folder (the programs share both), by the names the programs read, whether a file stands there yet
+// or not; a file of the user's own saved there under another name is none of them.
 // `dataRoot` is asked each time, as it may change while the program runs.
 OwnFileRule DataRootFiles(std::function<std::filesystem::path()> dataRoot);
 

@@ -13,28 +13,36 @@ namespace platform {
 
 namespace {
 
-// Anything else at the name (another account's file, a FIFO that would hold the program for good, a device) is
-// not used.
-bool IsOwnPlainFile(int fd) {
-  struct stat st {};
-  return ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid();
-}
-
-}  // namespace
-
-int OpenSharedFile(const std::filesystem::path& path, int flags, unsigned mode) {
+// Opens `path` without waiting for a FIFO's other end, and keeps the descriptor only when `keep` takes what is
+// there; the descriptor then waits on reads and writes as any other. -1 with errno otherwise (EPERM: not taken).
+template <typename Keep>
+int OpenWithoutWaiting(const std::filesystem::path& path, int flags, unsigned mode, Keep keep) {
   int fd;
   if ((flags & O_CREAT) && FaultAt(FaultKind::Create, path.c_str())) return -1;
   do {
-    fd = ::open(path.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, mode);
+    fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, mode);
   } while (fd < 0 && errno == EINTR);
   if (fd < 0) return -1;
-  if (!IsOwnPlainFile(fd)) {
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !keep(st) || ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
     ::close(fd);
     errno = EPERM;
     return -1;
   }
   return fd;
+}
+
+}  // namespace
+
+int OpenPlainFile(const std::filesystem::path& path) {
+  return OpenWithoutWaiting(path, O_RDONLY, 0, [](const struct stat& st) { return S_ISREG(st.st_mode); });
+}
+
+// Anything else at the name (another account's file, a FIFO that would hold the program for good, a device) is
+// not used.
+int OpenSharedFile(const std::filesystem::path& path, int flags, unsigned mode) {
+  return OpenWithoutWaiting(path, flags | O_NOFOLLOW, mode,
+                            [](const struct stat& st) { return S_ISREG(st.st_mode) && st.st_uid == ::geteuid(); });
 }
 
 std::string SharedFileRefusal(int error) {

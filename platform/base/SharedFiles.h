@@ -9,12 +9,19 @@
 
 namespace platform {
 
+// Opens `path` for reading as the system finds it (links followed, whoever owns the file: an installed data file
+// may be another account's) without ever waiting: a FIFO, a device, a socket or a folder at the name is refused at
+// once. Returns the descriptor (blocking, as any other), to be closed by the caller; -1 when it cannot be opened,
+// with errno: EPERM for anything but a plain file, else the system's reason. Every reader of a file by name
+// (FileReader, ReadFileBytes, a copy's source) opens through it.
+int OpenPlainFile(const std::filesystem::path& path);
+
 // Opens `path` with `flags` (O_RDONLY, O_RDWR | O_APPEND, with O_CREAT and `mode` for a file that may be made) and
 // returns the descriptor, to be closed by the caller. -1 when it cannot be opened, with errno: ELOOP for a link at
 // the name, EPERM for anything but a plain file of this account's own, else the system's reason.
 int OpenSharedFile(const std::filesystem::path& path, int flags, unsigned mode = 0);
 
-// Why OpenSharedFile failed with `error`, for a message ("it is a link", "it is not a plain file of your own").
+// Why OpenSharedFile or OpenPlainFile failed with `error`, for a message ("it is a link", "it is not a plain file of your own").
 std::string SharedFileRefusal(int error);
 
 // The whole text of `path`, opened by OpenSharedFile for reading; nullopt when it cannot be opened or read (errno

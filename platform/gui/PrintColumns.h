@@ -47,14 +47,19 @@ inline ColumnPlacing PlaceAt(QPaintDevice& device, const QFont& body, const std:
 }
 
 // Where each text goes so that all of them end inside the device's printable width (as far as narrower columns
-// can make them).
+// can make them). A text that runs past it even in the narrowest columns (one wider than the page) is left to run
+// past: it does not narrow the columns of the others.
 inline ColumnPlacing PlaceColumns(QPaintDevice& device, const QFont& body, const std::vector<ColumnText>& items) {
+  const auto ends = [&](const ColumnPlacing& placing, std::size_t i) {
+    return placing.x[i] + QFontMetrics(items[i].font, &device).horizontalAdvance(items[i].text);
+  };
+  const ColumnPlacing narrowest = PlaceAt(device, body, items, 1);
   int width = std::max(1, QFontMetrics(body, &device).maxWidth());
   for (;;) {
     ColumnPlacing placing = PlaceAt(device, body, items, width);
     bool fits = true;
     for (std::size_t i = 0; i < items.size() && fits; ++i)
-      fits = placing.x[i] + QFontMetrics(items[i].font, &device).horizontalAdvance(items[i].text) <= device.width();
+      fits = ends(narrowest, i) > device.width() || ends(placing, i) <= device.width();
     if (fits || width == 1) return placing;
     width -= std::max(1, width / 64);
   }

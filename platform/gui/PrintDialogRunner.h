@@ -2,6 +2,7 @@
 // The print dialog of the suite, run through the modal runner so that tests can answer it: a test handler
 // receives the QPrintDialog and may point its printer at a PDF file before accepting.
 #include <QAbstractPrintDialog>
+#include <filesystem>
 
 class QPrinter;
 class QWidget;
@@ -18,8 +19,18 @@ inline constexpr const char* kNoPrinter =
 
 // Shows the print dialog for `printer`, which always offers printing to a PDF file beside the printers; true
 // when the user chose to print. Print without a printer to print on says so (kNoPrinter) and gives false; so does
-// a print to a file that is one of the programs' own (RefusedAsOwnFile), which is never written over.
+// a print to a file RefusedPrintFile refuses, which is never opened (the dialog's OK asks it before the dialog
+// looks at the file itself).
 bool RunPrintDialog(QPrinter& printer, QWidget* parent,
                     QAbstractPrintDialog::PrintDialogOptions options = kDefaultPrintOptions);
+
+// The same, telling a cancelled dialog from a choice refused after saying why (no printer, a file refused).
+enum class PrintChoice { Print, Cancelled, Refused };
+[[nodiscard]] PrintChoice ChoosePrinter(QPrinter& printer, QWidget* parent,
+                                        QAbstractPrintDialog::PrintDialogOptions options = kDefaultPrintOptions);
+
+// Whether a print into `file` must not go ahead, after saying why: a FIFO (whose open would wait for good), a
+// device or a socket stands at the name, or the file is one of the programs' own (RefusedAsOwnFile).
+bool RefusedPrintFile(const std::filesystem::path& file);
 
 }  // namespace platform

@@ -18,15 +18,16 @@ PatDetList ParsePatDet(std::string_view text) {
   PatDetList list;
   bool first = true;
   while (true) {
-    const std::size_t end = text.find("\r\n");
+    const std::size_t end = text.find('\n');
     std::string_view line = text.substr(0, end);
+    if (line.ends_with('\r')) line.remove_suffix(1);
     if (first)
       list.physician = line;
     else if (!line.empty())
       list.lines.emplace_back(line);
     first = false;
     if (end == std::string_view::npos) return list;
-    text.remove_prefix(end + 2);
+    text.remove_prefix(end + 1);
   }
 }
 

@@ -19,7 +19,8 @@ struct PatDetList {
   std::string physician;
   std::vector<std::string> lines;
 };
-// Reads a list; takes CR LF before each patient line and also after it.
+// Reads a list; takes CR LF before each patient line and also after it, or a plain line feed (a list edited or
+// copied on another system).
 PatDetList ParsePatDet(std::string_view text);
 
 // The names of a package's own files, given its patient list: the list, the tables, the viewer and the files of

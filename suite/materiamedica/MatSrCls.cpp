@@ -295,15 +295,17 @@ int CMatSrCls::DispWords(std::vector<std::string>& words, int mode, int from, in
   count = std::clamp(count, 0, n - first);
   for (int r = first; r < first + count; ++r) {
     std::string w = list.WordAt(std::size_t(r));
-    if (w.size() > kMatWordChars) {
-      Report("Exceeds array memory in DispWords");
-      w.resize(kMatWordChars);
-    }
-    w = platform::AsciiLowerCopy(w);
-    if (!w.empty()) w[0] = platform::AsciiUpper(w[0]);
-    words.push_back(std::move(w));
+    if (w.size() > kMatWordChars) Report("Exceeds array memory in DispWords");
+    words.push_back(ShownWord(std::move(w)));
   }
   return first;
+}
+
+std::string CMatSrCls::ShownWord(std::string word) {
+  if (word.size() > kMatWordChars) word.resize(kMatWordChars);
+  word = platform::AsciiLowerCopy(word);
+  if (!word.empty()) word[0] = platform::AsciiUpper(word[0]);
+  return word;
 }
 
 int CMatSrCls::FindPrefix(std::string_view text) const {

@@ -104,6 +104,8 @@ class CMatSrCls {
   // The word list of the index (the query dialog checks word forms against it).
   const WordList& Words() const { return index_->Words(); }
   int DispWords(std::vector<std::string>& words, int mode, int from, int to);
+  // An index word as the word list shows it: at most kMatWordChars, lower case with a capital first letter.
+  static std::string ShownWord(std::string word);
   // The first record whose word begins with `text` (the prefix finder of the query dialog), -1 when none.
   int FindPrefix(std::string_view text) const;
   // Every index word that begins with `pattern`, in index order (the partial word search).

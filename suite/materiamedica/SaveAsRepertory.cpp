@@ -19,6 +19,14 @@ namespace {
 
 constexpr std::size_t kMaxTitleChars = 99;
 constexpr const char* kSameName = "Symptom with Same name exists\nChange the Symptom Name";
+constexpr const char* kNoName = "The Symptom has no name: nothing was saved.\nEnter the Symptom Name";
+
+// Whether a rubric's name holds a symptom after its books and chapter ("[MM] [Mind] "), blanks and ':' aside.
+bool NamesASymptom(std::string_view name) {
+  const std::size_t chapterEnd = name.rfind(']');
+  const std::string_view symptom = chapterEnd == std::string_view::npos ? name : name.substr(chapterEnd + 1);
+  return symptom.find_first_not_of(" \t:") != std::string_view::npos;
+}
 
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
   return platform::AsciiLowerCopy(std::string(a)) == platform::AsciiLowerCopy(std::string(b));
@@ -99,6 +107,7 @@ std::optional<std::vector<std::string>> ReadMatMedChapterNames(const std::filesy
 
 SaveRubricResult SaveRubric(const SaveRubricRequest& request, const CRemedyTable& remedies) {
   if (!platform::IsPlainFileName(request.chapter)) return {false, "Error opening new in Getfromfile file "};
+  if (!NamesASymptom(request.name)) return {false, kNoName};
   // One lock of the chapter from the read to the write, so that a rubric saved by another program in between is
   // not lost.
   std::optional<ChapterUpdate> chapter;

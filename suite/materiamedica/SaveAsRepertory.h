@@ -68,8 +68,8 @@ struct SaveRubricResult {
 };
 // Appends "2 " + name + ":" with the rows' remedies (found by whole abbreviation in `remedies`) to the chapter;
 // the four files are replaced together. Refuses a row whose abbreviation the remedy table does not hold (nothing
-// is written) and a rubric of the same text (ignoring case) with "Symptom with Same name exists\nChange the
-// Symptom Name".
+// is written), a rubric of the same text (ignoring case) with "Symptom with Same name exists\nChange the
+// Symptom Name", and a name with no symptom after its chapter.
 SaveRubricResult SaveRubric(const SaveRubricRequest& request, const CRemedyTable& remedies);
 
 }  // namespace suite

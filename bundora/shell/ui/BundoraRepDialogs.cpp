@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "bundora/shell/ui/BundoraWorkspace.h"
+#include "suite/cases/CaseDate.h"
 #include "suite/extraction/FullDrugList.h"
 #include "suite/extraction/ui/MatMedOptionDlg.h"
 #include "suite/remedies/ui/FullRemedyListDlg.h"
@@ -68,7 +69,7 @@ void BundoraRepDialogs::RunSymptomCovered(const std::string& remedy) {
   input.fullName = [this](const std::string& abbreviation) { return FullName(abbreviation); };
   input.patientName = suite::SymCoveredPatientName(m_package.patient.name);
   input.registration = m_package.patient.regNo;
-  input.today = m_package.session.m_szToday;
+  input.today = suite::CaseDate::Today().Text();  // the day it is printed
   suite::CSymCoveredDlg dialog(remedy.substr(0, 10), std::move(input), m_parent());
   platform::RunModal(dialog);
 }

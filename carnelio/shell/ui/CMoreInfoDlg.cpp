@@ -31,8 +31,6 @@ namespace carnelio {
 using namespace suite;
 namespace {
 
-constexpr int kCommentsLimit = 65535;
-
 // A date picker's lowest date stands for no date: it shows empty, and is stored as none.
 const QDate kNoDate(1900, 1, 1);
 
@@ -46,10 +44,17 @@ std::string DateText(const platform::db::DateTime& d) {
   return platform::FromQString(QDate(d.year, d.month, d.day).toString("dd-MM-yyyy"));
 }
 
-QLineEdit* LimitedEdit(const char* name, int limit) {
+// The length of the column that the box `name` fills.
+int ColumnLength(std::string_view name) {
+  for (const CMoreInfoDlg::TextColumn& c : CMoreInfoDlg::kTextColumns)
+    if (name == c.box) return c.length;
+  throw std::logic_error("no column for the box " + std::string(name));
+}
+
+QLineEdit* LimitedEdit(const char* name) {
   auto* edit = new QLineEdit;
   edit->setObjectName(name);
-  edit->setMaxLength(limit);
+  edit->setMaxLength(ColumnLength(name));
   return edit;
 }
 
@@ -77,7 +82,9 @@ class DateField : public QDateEdit {
   }
   void keyPressEvent(QKeyEvent* event) override {
     if (date() == minimumDate() && !event->text().isEmpty() && event->text().front().isDigit()) {
-      setDate(QDate::currentDate());
+      // Last year's last day: any day, then any month typed over it stays before today, so none is turned into
+      // another date on the way to the year.
+      setDate(QDate(QDate::currentDate().year() - 1, 12, 31));
       setSelectedSection(DaySection);
     }
     QDateEdit::keyPressEvent(event);
@@ -109,17 +116,19 @@ int CMoreInfoDlg::DoModal() {
 void CMoreInfoDlg::OnInitDialog() {
   setWindowTitle("Patient More Information.");
   m_strRegNo = m_context.m_strPatRegNo;
-  m_pOccupation = LimitedEdit("occupation", 40);
-  m_pReligion = LimitedEdit("religion", 40);
-  m_pOpdNo = LimitedEdit("opdNo", 15);
-  m_pIpdNo = LimitedEdit("ipdNo", 15);
+  m_pOccupation = LimitedEdit("occupation");
+  m_pReligion = LimitedEdit("religion");
+  m_pOpdNo = LimitedEdit("opdNo");
+  m_pIpdNo = LimitedEdit("ipdNo");
   m_pDiet = new QComboBox;
   m_pDiet->setObjectName("diet");
   m_pDiet->addItems({"Vegetarian", "Non-Vegetarian", "Eggetarian"});
   m_pOpdDate = new DateField("opdDate");
   m_pIpdDate = new DateField("ipdDate");
-  m_pComments = new platform::PlainTextBox;
-  m_pComments->setObjectName("comments");
+  auto* comments = new platform::PlainTextBox;
+  comments->setObjectName("comments");
+  comments->SetMaxLength(ColumnLength("comments"));
+  m_pComments = comments;
 
   auto* header = new PatientHeader(true);
   header->ShowCurrent(m_context);
@@ -205,7 +214,7 @@ void CMoreInfoDlg::Load() {
   m_pOpdNo->setText(platform::ToQString(row.opdNo));
   m_pIpdDate->setDate(ToQDate(row.ipdDate));
   m_pIpdNo->setText(platform::ToQString(row.ipdNo));
-  m_pComments->setPlainText(platform::ToQString(row.comments.substr(0, kCommentsLimit)));
+  m_pComments->setPlainText(platform::ToQString(row.comments));
   m_bLoading = false;
   if (read->damaged.empty()) return;
   std::string text = kDamagedValue;
@@ -228,7 +237,7 @@ MoreInfoValues CMoreInfoDlg::Values() const {
   v.opdNo = platform::FromQString(m_pOpdNo->text());
   v.ipdDate = FromQDate(m_pIpdDate->date());
   v.ipdNo = platform::FromQString(m_pIpdNo->text());
-  v.comments = platform::FromQString(m_pComments->toPlainText()).substr(0, kCommentsLimit);
+  v.comments = platform::FromQString(m_pComments->toPlainText());
   return v;
 }
 

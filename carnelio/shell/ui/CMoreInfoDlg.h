@@ -31,6 +31,18 @@ class CMoreInfoDlg : public platform::HelpDialog {
   static constexpr const char* kDamagedValue =
       "A value of this patient's More Information cannot be read and is not shown:";
   static constexpr const char* kDamagedValueMend = "Save with a valid date to mend it.";
+  // A text box of the form and the column of MOREINFO it fills, with that column's length: the box takes no more,
+  // so a paste is cut before it is inserted and a save writes the box's text whole.
+  struct TextColumn {
+    const char* box;  // the box's object name
+    const char* column;
+    int length;
+  };
+  static constexpr TextColumn kTextColumns[] = {{"occupation", "OCCUPATION", 40},
+                                                {"religion", "RELIGION", 40},
+                                                {"opdNo", "OPD_NO", 15},
+                                                {"ipdNo", "IPD_NO", 15},
+                                                {"comments", "COMMENTS", 65535}};
   struct Hooks {
     std::function<void(const std::string&)> status;      // the main frame's status bar
     std::function<void(const MoreInfoValues&)> preview;  // the preview dialog in its more-information mode

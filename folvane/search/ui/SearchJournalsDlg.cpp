@@ -206,14 +206,15 @@ void CSearchJournalsDlg::BuildControls() {
   grid->setColumnStretch(1, 2);
 }
 
-// The word list is as wide from the start as the index's widest word needs, so the dialog keeps its size while
-// the pages shown change under typing.
+// The word list is as wide from the start as the index's widest word needs, as the list shows it (a capital
+// first letter is wider), so the dialog keeps its size while the pages shown change under typing and every word
+// shows whole in its column.
 void CSearchJournalsDlg::WidenToWidestWord() {
   const QFontMetrics metrics(m_words->font());
   const suite::WordList& index = m_engine->Words();
   QString widest;
   for (std::size_t record = 0; record < index.WordCount(); ++record) {
-    QString word = platform::ToQString(index.WordAt(record));
+    QString word = platform::ToQString(suite::CMatSrCls::ShownWord(index.WordAt(record)));  // as the list shows it
     if (metrics.horizontalAdvance(word) > metrics.horizontalAdvance(widest)) widest = std::move(word);
   }
   m_words->addItem(widest);

@@ -1,7 +1,11 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/base/BinaryIO.h"
 #include "platform/base/FileLock.h"
+#include "platform/base/SharedFiles.h"
 #include "platform/base/TempDir.h"
 #include "platform/base/tests/OtherAccount.h"
 
@@ -191,4 +195,31 @@ TEST(BinaryIO, ANewFileIsNeverOneThatWasThere) {
   }
   EXPECT_EQ(ReadFileText(tmp / "victim"), "kept");
   EXPECT_FALSE(std::filesystem::exists(tmp / "missing"));
+}
+
+// A FIFO (fed by no one), a device or a folder at a name a reader opens is refused at once, whatever link leads
+// there: a reader, a whole read, a copy's source and a shared open never wait for a FIFO's other end.
+TEST(BinaryIO, WhatIsNoPlainFileIsRefusedAtOnceByEveryOpenOfAFileByName) {
+  platform::TempDir tmp;
+  const std::filesystem::path fifo = tmp / "1.rsy", link = tmp / "PatDet.txt", copy = tmp / "copy";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::filesystem::create_symlink(fifo, link);
+  ::alarm(60);  // an open that waits for good ends the test program here
+  for (const std::filesystem::path& named : {fifo, link, std::filesystem::path("/dev/null"), tmp.Path()}) {
+    SCOPED_TRACE(named.string());
+    EXPECT_THROW(platform::FileReader{named}, platform::IoError);
+    EXPECT_THROW(platform::ReadFileBytes(named), platform::IoError);
+    EXPECT_THROW(platform::CopyToNewFile(named, copy, 0600), platform::IoError);
+    EXPECT_FALSE(std::filesystem::exists(copy));
+    errno = 0;
+    EXPECT_EQ(platform::OpenPlainFile(named), -1);
+    EXPECT_EQ(errno, EPERM);
+    EXPECT_EQ(platform::OpenSharedFile(named, O_RDONLY), -1);
+  }
+  ::alarm(0);
+  platform::AtomicWriteFile(tmp / "plain.txt", std::string_view("plain"));
+  const int fd = platform::OpenPlainFile(tmp / "plain.txt");
+  ASSERT_GE(fd, 0);
+  EXPECT_EQ(::fcntl(fd, F_GETFL) & O_NONBLOCK, 0) << "what is kept reads as any other descriptor";
+  ::close(fd);
 }

@@ -20,8 +20,9 @@ void WriteOwn(const fs::path& file, const std::string& text) {
 }  // namespace
 
 // A save is refused over a file the programs read under the data root or the settings folder, whatever the letter
-// case of the name given, whatever link leads there; a file of the user's own saved there is saved again, and a
-// new name, or a file outside both, is the user's.
+// case of the name given, whatever link leads there, whether the file stands there yet or not (the programs would
+// read it once written); a file of the user's own saved there is saved again, and a name the programs do not read,
+// or a file outside both, is the user's.
 TEST(OwnFiles, TheFilesTheProgramsReadWhateverRoadLeadsThereAndNoneOfTheUsers) {
   TempDir tmp;
   const fs::path root = tmp / "root", config = tmp / "config", outside = tmp / "outside";
@@ -37,6 +38,7 @@ TEST(OwnFiles, TheFilesTheProgramsReadWhateverRoadLeadsThereAndNoneOfTheUsers) {
   WriteOwn(outside / "mine.txt", "the user's");
   fs::create_symlink(root / "Patdata" / "12.rsy", outside / "case-link.txt");
   fs::create_directory_symlink(root / "datfile", outside / "datfile-link");
+  fs::create_symlink(root / "Patdata" / "5.cas", outside / "dangling.pdf");
   ::setenv("LUMETRA_CONFIG_DIR", config.c_str(), 1);
   ScriptedPrompter prompts;
   const OwnFileRuleRegistration installed("Lumetra", DataRootFiles([&root] { return root; }));
@@ -64,14 +66,26 @@ TEST(OwnFiles, TheFilesTheProgramsReadWhateverRoadLeadsThereAndNoneOfTheUsers) {
       {root / "Backup" / "Patdata" / "12.cas", "12.cas", "the data folder"},
       {root / "iipresc" / "cured.txt", "cured.txt", "the data folder"},
       {config / "lumetrad.ini", "LumetraD.ini", "the settings folder"},
+      // Names the programs read where no file stands yet, in folders that stand or are still to be made.
+      {root / "Patdata" / "4.cas", "4.cas", "the data folder"},
+      {root / "Patdata" / "7.rsy", "7.rsy", "the data folder"},
+      {root / "Patdata" / "Reports" / "9.rep", "9.rep", "the data folder"},
+      {root / "Backup" / "Patdata" / "3.rsy", "3.rsy", "the data folder"},
+      {root / "Patdata" / "Media" / "new.jpg", "new.jpg", "the data folder"},
+      {outside / "dangling.pdf", "5.cas", "the data folder"},
+      {root / "patdata" / "Reports" / "9.REP", "9.REP", "the data folder"},  // found without regard to case
+      {root / "datfile" / "new.dat", "new.dat", "the data folder"},
+      {root / "repdata" / "NEWBOOK" / "mind.sec", "mind.sec", "the data folder"},
+      {config / "Folvane.ini", "Folvane.ini", "the settings folder"},
       {root / "remedies-closing.txt", "", ""},  // the user's own, saved there before
       {root / "datfile" / "SymptomList.txt", "", ""},
       {root / "Patdata" / "letter.txt", "", ""},
       {root / "repdata" / "remedies-closing.txt", "", ""},
       {root / "MetMad" / "list.txt", "", ""},
       {config / "remedies-closing.txt", "", ""},
-      {root / "datfile" / "new.dat", "", ""},  // a new file
+      {root / "Patdata" / "letter2.txt", "", ""},  // a new file under a name the programs do not read
       {root / "missing" / "x.txt", "", ""},
+      {root / "missing" / ".." / "Patdata" / "4.cas", "", ""},  // the system finds nothing after a missing folder
       {outside / "mine.txt", "", ""},
   };
   for (const auto& c : cases) {

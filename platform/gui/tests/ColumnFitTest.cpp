@@ -4,11 +4,13 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QImage>
 #include <QListWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include "platform/gui/ColumnFit.h"
+#include "platform/gui/PrintColumns.h"
 #include "platform/gui/testmain/TextFit.h"
 
 namespace platform {
@@ -58,3 +60,20 @@ TEST(ColumnFit, AListOfWordsInColumnsGrowsToItsWidestWord) {
 
 }  // namespace
 }  // namespace platform
+
+// A printed text wider than the page runs past it alone: the other texts keep the columns they have without it,
+// inside the page, rather than all falling to the left margin.
+TEST(PrintColumns, ATextWiderThanThePageLeavesTheOthersInTheirColumns) {
+  QImage page(800, 1000, QImage::Format_RGB32);
+  QFont body("Arial");
+  body.setPixelSize(16);
+  const std::vector<platform::ColumnText> heading{{0, 2, "Patient Name:", body}, {0, 60, "Date:", body}};
+  std::vector<platform::ColumnText> withWide = heading;
+  withWide.push_back({1, 8, QString(300, QChar('w')), body});
+  const platform::ColumnPlacing alone = platform::PlaceColumns(page, body, heading);
+  const platform::ColumnPlacing placing = platform::PlaceColumns(page, body, withWide);
+  EXPECT_GT(alone.width, 1);
+  EXPECT_EQ(placing.width, alone.width);
+  EXPECT_EQ(placing.x[1], 60 * alone.width);
+  EXPECT_LE(placing.x[1] + QFontMetrics(body, &page).horizontalAdvance("Date:"), page.width());
+}

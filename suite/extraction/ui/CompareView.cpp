@@ -464,9 +464,10 @@ void CCompareView::OnRemedies() {
 void CCompareView::OnFilePrint() {
   if (!m_result) return;
   QPrinter printer(QPrinter::HighResolution);
-  if (!platform::RunPrintDialog(printer, this, QAbstractPrintDialog::PrintToFile)) {
-    platform::Prompt("Error during Printer setup");
-    return;
+  if (const platform::PrintChoice choice = platform::ChoosePrinter(printer, this, QAbstractPrintDialog::PrintToFile);
+      choice != platform::PrintChoice::Print) {
+    if (choice == platform::PrintChoice::Cancelled) platform::Prompt("Error during Printer setup");
+    return;  // a refusal said why
   }
   const CaseSession& session = m_host.Session();
   if (!PrintCompareResult(printer, *m_result, session.m_strPhysician, session.m_szToday))

@@ -120,6 +120,12 @@ TEST_F(SaveRubricTest, TheRubricFollowsTheLastOneAndTheOldOnesStay) {
   const auto again = SaveRubric(Request("[MM] [Mind] FEAR: DEATH"), remedies);
   EXPECT_FALSE(again.saved);
   EXPECT_EQ(again.message, "Symptom with Same name exists\nChange the Symptom Name");
+  // A name with no symptom after its chapter saves nothing.
+  for (const char* name : {"[MM] [Mind] ", "[MM] [Mind] :", "[MM] [Mind]  : ", ""}) {
+    const auto nameless = SaveRubric(Request(name), remedies);
+    EXPECT_FALSE(nameless.saved) << name;
+    EXPECT_EQ(nameless.message, "The Symptom has no name: nothing was saved.\nEnter the Symptom Name");
+  }
   EXPECT_EQ(ChapterReader(paths).ReadAllInOrder().size(), 3u);
 }
 

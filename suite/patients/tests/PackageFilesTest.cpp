@@ -34,6 +34,12 @@ TEST(PackageFiles, PatientListLinesAndTheirReader) {
   // A list written with CR LF after each line too reads the same.
   const PatDetList crlfAfter = ParsePatDet("Dr. A\r\n12:x\r\n\r\n13:y\r\n");
   EXPECT_EQ(crlfAfter.lines, (std::vector<std::string>{"12:x", "13:y"}));
+  // So does one with plain line feeds, or with both.
+  for (const char* text : {"Dr. A\n12:x\n13:y\n", "Dr. A\r\n12:x\n13:y"}) {
+    const PatDetList lf = ParsePatDet(text);
+    EXPECT_EQ(lf.physician, "Dr. A");
+    EXPECT_EQ(lf.lines, (std::vector<std::string>{"12:x", "13:y"}));
+  }
 }
 
 TEST(PackageFiles, FollowUpRecordsAndTheirSeparators) {

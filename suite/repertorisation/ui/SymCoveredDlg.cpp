@@ -191,11 +191,11 @@ void CSymCoveredDlg::keyPressEvent(QKeyEvent* event) {
 
 void CSymCoveredDlg::OnPrint() {
   QPrinter printer;
-  if (!platform::RunPrintDialog(printer, this)) {
-    platform::Prompt("Error during Printer setup");
-    return;
+  switch (platform::ChoosePrinter(printer, this)) {
+    case platform::PrintChoice::Print: PrintOn(printer); return;
+    case platform::PrintChoice::Cancelled: platform::Prompt("Error during Printer setup"); return;
+    case platform::PrintChoice::Refused: return;  // the reason was said
   }
-  PrintOn(printer);
 }
 
 bool CSymCoveredDlg::PrintOn(QPrinter& printer) {
@@ -261,18 +261,20 @@ bool CSymCoveredDlg::PrintOn(QPrinter& printer) {
   CoveragePrintCursor cursor{0, std::max(10, rule(9, bottom))};
 
   int page = 0;
+  // Prints a list and gives where its last row ends below on its page (0 for none), for the rule under it.
   const auto printList = [&](const std::vector<CoverageLine>& lines) {
+    int listBottom = 0;
     for (const CoveragePrintLine& l : PlanCoveragePrint(Texts(lines), cursor, linesPerPage)) {
       if (l.page != page) {
         printer.newPage();
         page = l.page;
       }
-      text(2, l.line, platform::ToQString(l.number), body);
-      text(8, l.line, platform::ToQString(l.text), body);
+      listBottom = std::max(text(2, l.line, platform::ToQString(l.number), body),
+                            text(8, l.line, platform::ToQString(l.text), body));
     }
+    return listBottom;
   };
-  printList(m_split.covered);
-  rule(cursor.line, 0);
+  rule(cursor.line, printList(m_split.covered));
   cursor.line += 2;
   if (cursor.line + 2 > linesPerPage) {
     printer.newPage();
@@ -281,8 +283,7 @@ bool CSymCoveredDlg::PrintOn(QPrinter& printer) {
   }
   bottom = std::max(headingText(10, cursor.line), headingText(11, cursor.line));
   cursor.line = rule(cursor.line + 1, bottom);
-  printList(m_split.notCovered);
-  rule(cursor.line, 0);
+  rule(cursor.line, printList(m_split.notCovered));
   painter.end();
   return true;
 }

@@ -1,5 +1,7 @@
 // The packed patient dialog and the follow-up page on a package folder made byte by byte.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -133,6 +135,35 @@ TEST_F(PackageDialogs, FailuresAreToldAndNothingStaleIsKept) {
   CPackedPatientDlg dialog(package);
   EXPECT_FALSE(dialog.LoadPatients());
   EXPECT_EQ(prompts.Texts(), std::vector<std::string>{"Could load Patient Information"});
+}
+
+// A FIFO (fed by no one, another account's or the user's) at a file of the package is refused at once where the
+// viewer reads it: the list at start, the case file when the patient is chosen, the follow-ups and the case record.
+TEST_F(PackageDialogs, AFifoAtAPackageFileIsToldAndNothingWaits) {
+  ::alarm(60);  // a read that waits for good ends the test program here
+  for (const char* name : {"1.rsy", "1.flw", "1.cas"}) {
+    std::filesystem::remove(folder / name);
+    ASSERT_EQ(::mkfifo((folder / name).c_str(), 0600), 0);
+  }
+  bool closed = true;
+  Choose(0, &closed);
+  EXPECT_FALSE(closed);
+  EXPECT_EQ(prompts.Texts(), std::vector<std::string>{"Cannot read recorded symptom File"});
+  Choose(1);
+  prompts.Clear();
+  package.patient.regNo = "1";  // the pages of a patient whose files became FIFOs since he was chosen
+  EXPECT_FALSE(CCrFollow(package, CasePage::Followups).ShowPage());
+  EXPECT_FALSE(CCrFollow(package, CasePage::FullCaseRecord).ShowPage());
+  EXPECT_EQ(prompts.Texts().size(), 2u);
+
+  prompts.Clear();
+  std::filesystem::remove(folder / "PatDet.txt");
+  ASSERT_EQ(::mkfifo((folder / "PatDet.txt").c_str(), 0600), 0);
+  CPackedPatientDlg dialog(package);
+  EXPECT_FALSE(dialog.LoadPatients());
+  EXPECT_EQ(prompts.Texts(), std::vector<std::string>{"Could load Patient Information"});
+  EXPECT_EQ(PackageFileNamed(package, folder / "patdet.txt"), "PatDet.txt");  // the Save rule reads it too
+  ::alarm(0);
 }
 
 // Enter on a patient without visits, and a double click on him, each say so once; the dialog stays for another

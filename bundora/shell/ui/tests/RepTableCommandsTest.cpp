@@ -21,6 +21,7 @@
 #include "bundora/shell/ui/tests/SamplePackageFixture.h"
 #include "controls/CustomListBox.h"
 #include "controls/Magnifier.h"
+#include "suite/cases/CaseDate.h"
 #include "suite/extraction/ui/MatMedOptionDlg.h"
 #include "suite/extraction/ui/RepCmpVw.h"
 #include "suite/remedies/KingdomCodes.h"
@@ -31,11 +32,14 @@
 #include "suite/repertorisation/RepMethodCommands.h"
 #include "suite/repertorisation/tests/TableTotals.h"
 #include "suite/repertorisation/ui/ChoiceRowDlg.h"
+#include "suite/repertorisation/ui/SymCoveredDlg.h"
 #include "suite/repertory/RemedyTable.h"
 #include "platform/base/BinaryIO.h"
+#include "platform/base/TempDir.h"
 #include "platform/base/Text.h"
 #include "platform/gui/Gallery.h"
 #include "platform/gui/MdiChildFrame.h"
+#include "platform/gui/testmain/PrintTestSupport.h"
 
 namespace fs = std::filesystem;
 
@@ -117,11 +121,25 @@ TEST_F(StartedInSamplePackage, TheTableOffersOnlyTheViewersButtonsMenusAndComman
     return int(QDialog::Accepted);
   });
   view->OnSymptomCommand(suite::repcmd::kFullSymptom);
-  modal.Queue([](QDialog& d) {
+  // Its print into a file of the package is refused with that alone; its print is dated today.
+  platform::TempDir printed;
+  modal.Queue([&](QDialog& d) {
     EXPECT_EQ(d.windowTitle(), "Symptom Covered and Not Covered");
+    modal.Queue(platform::PrintToPdf(app.Package().folder / "PatDet.txt"));
+    dynamic_cast<suite::CSymCoveredDlg&>(d).OnPrint();
+    EXPECT_EQ(prompts.Texts(), std::vector<std::string>{"PatDet.txt is a file of the case package, which Bundora "
+                                                        "reads; nothing was saved. Save it under another name or in "
+                                                        "another folder."});
+    prompts.Clear();
+    modal.Queue(platform::PrintToPdf(printed / "covered.pdf"));
+    dynamic_cast<suite::CSymCoveredDlg&>(d).OnPrint();
     return int(QDialog::Accepted);
   });
   view->OnFormButton(V::kCoveredButton);
+  const std::string covered = platform::PdfToText(printed / "covered.pdf");
+  const std::size_t dated = covered.find("Date:");
+  ASSERT_NE(dated, std::string::npos) << covered;
+  EXPECT_EQ(covered.substr(covered.find_first_not_of(' ', dated + 5), 10), suite::CaseDate::Today().Text()) << covered;
 
   // Sorted shows the remedies by name; Weightage opens its dialog, whose Cancel leaves the table.
   view->OnFormButton(V::kSortedButton);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QPlainTextEdit>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateEdit>
@@ -34,6 +36,8 @@
 #include "platform/base/DataPath.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/TempDir.h"
+#include "platform/db/Schema.h"
+#include "platform/gui/TextBox.h"
 #include "platform/gui/Gallery.h"
 #include "platform/gui/MediaPlayer.h"
 #include "platform/gui/ModalRunner.h"
@@ -145,33 +149,96 @@ TEST_F(MoreInfoTest, ShowsAndSavesTheRowAndNeedsAPatient) {
   EXPECT_TRUE(prompts_.Texts().empty());
 }
 
-// A date typed into an empty OPD date is taken and saved; an empty IPD date opens its calendar at today's month
-// and stays empty.
-TEST_F(MoreInfoTest, ADateTypedIntoAnEmptyDateFieldIsTakenAndTheCalendarOpensAtToday) {
-  OpenPatient("2");
-  modals_.Queue([](QDialog& dialog) {
-    dialog.show();
-    auto* opd = dialog.findChild<QDateEdit*>("opdDate");
-    auto* ipd = dialog.findChild<QDateEdit*>("ipdDate");
-    opd->setFocus();
-    QTest::keyClicks(opd, "15032024");
-    dialog.findChild<QLineEdit*>("religion")->setFocus();
-    QApplication::processEvents();
-    EXPECT_EQ(opd->date(), QDate(2024, 3, 15));
-    EXPECT_EQ(opd->text(), "15-03-2024");
+// Every text box of the form takes as much as its column holds and no more: a paste past it is cut before it is
+// inserted, and a save writes what the box shows, whole.
+TEST_F(MoreInfoTest, EveryTextBoxTakesItsColumnsLengthAndASaveWritesItWhole) {
+  std::vector<std::string> textColumns;  // the MOREINFO columns a typed text fills (diet is chosen; media are lists)
+  for (const platform::db::TableDef& table : platform::db::SuiteTables())
+    if (table.name == "MOREINFO")
+      for (const platform::db::ColumnDef& c : table.columns)
+        if ((c.kind == platform::db::ColumnKind::Text || c.kind == platform::db::ColumnKind::Memo) &&
+            c.name != "DIET" && c.name != "SOUND" && c.name != "VIDEO" && c.name != "IMAGE")
+          textColumns.push_back(c.name);
+  std::vector<std::string> boxed;
+  for (const CMoreInfoDlg::TextColumn& c : CMoreInfoDlg::kTextColumns) boxed.push_back(c.column);
+  EXPECT_EQ(boxed, textColumns);
 
-    QTest::mouseClick(ipd, Qt::LeftButton, {}, QPoint(ipd->width() - 5, ipd->height() / 2));
-    EXPECT_TRUE(ipd->calendarWidget()->isVisible());
-    EXPECT_EQ(ipd->calendarWidget()->yearShown(), QDate::currentDate().year());
-    EXPECT_EQ(ipd->calendarWidget()->monthShown(), QDate::currentDate().month());
-    ipd->calendarWidget()->window()->hide();
-    EXPECT_EQ(ipd->text().trimmed(), "");
+  OpenPatient("1");
+  modals_.Queue([](QDialog& dialog) {
+    for (const CMoreInfoDlg::TextColumn& c : CMoreInfoDlg::kTextColumns) {
+      SCOPED_TRACE(c.box);
+      QApplication::clipboard()->setText(QString(c.length + 10, QChar('x')));
+      if (auto* line = dialog.findChild<QLineEdit*>(c.box)) {
+        EXPECT_EQ(line->maxLength(), c.length);
+        line->clear();
+        line->paste();
+        EXPECT_EQ(line->text().size(), c.length);
+        emit line->textEdited(line->text());
+      } else {
+        auto* box = dialog.findChild<platform::PlainTextBox*>(c.box);
+        if (!box) {
+          ADD_FAILURE() << "no box";
+          continue;
+        }
+        EXPECT_EQ(box->MaxLength(), c.length);
+        box->clear();
+        box->paste();
+        EXPECT_EQ(box->toPlainText().size(), c.length);
+      }
+    }
     EXPECT_TRUE(dynamic_cast<CMoreInfoDlg&>(dialog).OnSave());
     return int(QDialog::Rejected);
   });
   EXPECT_TRUE(RunMoreInfoDialog(*app_));
-  EXPECT_EQ(Row(2).opdDate, platform::db::DateTime::Date(2024, 3, 15));
-  EXPECT_TRUE(Row(2).ipdDate.IsZero());
+  const MoreInfoRecord row = Row(1);
+  for (const std::string* saved : {&row.occupation, &row.religion, &row.opdNo, &row.ipdNo, &row.comments})
+    EXPECT_EQ(*saved, std::string(saved->size(), 'x'));
+  EXPECT_EQ(row.occupation.size(), 40u);
+  EXPECT_EQ(row.opdNo.size(), 15u);
+  EXPECT_EQ(row.comments.size(), 65535u);
+  EXPECT_TRUE(prompts_.Texts().empty());
+}
+
+// A date typed into an empty OPD date is taken and saved as typed, whatever its day against today's; an empty IPD
+// date opens its calendar at today's month and stays empty.
+TEST_F(MoreInfoTest, ADateTypedIntoAnEmptyDateFieldIsTakenAndTheCalendarOpensAtToday) {
+  const QDate lastYear = QDate::currentDate().addYears(-1);
+  const struct {
+    QString typed;
+    QDate date;
+  } typings[] = {{"15032024", QDate(2024, 3, 15)},
+                 {"25032024", QDate(2024, 3, 25)},
+                 {"31012020", QDate(2020, 1, 31)},
+                 {"01121999", QDate(1999, 12, 1)},
+                 {lastYear.toString("ddMMyyyy"), lastYear}};
+  for (const auto& t : typings) {
+    SCOPED_TRACE(t.typed.toStdString());
+    OpenPatient("2");
+    app_->Db()->Exec("DELETE FROM MOREINFO WHERE REG_NO = 2");
+    modals_.Queue([&t](QDialog& dialog) {
+      dialog.show();
+      auto* opd = dialog.findChild<QDateEdit*>("opdDate");
+      auto* ipd = dialog.findChild<QDateEdit*>("ipdDate");
+      opd->setFocus();
+      QTest::keyClicks(opd, t.typed);
+      dialog.findChild<QLineEdit*>("religion")->setFocus();
+      QApplication::processEvents();
+      EXPECT_EQ(opd->date(), t.date);
+      EXPECT_EQ(opd->text(), t.date.toString("dd-MM-yyyy"));
+
+      QTest::mouseClick(ipd, Qt::LeftButton, {}, QPoint(ipd->width() - 5, ipd->height() / 2));
+      EXPECT_TRUE(ipd->calendarWidget()->isVisible());
+      EXPECT_EQ(ipd->calendarWidget()->yearShown(), QDate::currentDate().year());
+      EXPECT_EQ(ipd->calendarWidget()->monthShown(), QDate::currentDate().month());
+      ipd->calendarWidget()->window()->hide();
+      EXPECT_EQ(ipd->text().trimmed(), "");
+      EXPECT_TRUE(dynamic_cast<CMoreInfoDlg&>(dialog).OnSave());
+      return int(QDialog::Rejected);
+    });
+    EXPECT_TRUE(RunMoreInfoDialog(*app_));
+    EXPECT_EQ(Row(2).opdDate, platform::db::DateTime::Date(t.date.year(), t.date.month(), t.date.day()));
+    EXPECT_TRUE(Row(2).ipdDate.IsZero());
+  }
 }
 
 // A typed name is shown as typed in the patient header: markup in it is text, never bold type or a hidden script.

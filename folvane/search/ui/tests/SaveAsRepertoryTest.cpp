@@ -135,6 +135,18 @@ TEST_F(SaveAsRepertoryTest, TheHitsBecomeARubricOfTheChosenChapter) {
   });
   EXPECT_EQ(prompter.Texts(), V{"Symptom with Same name exists\nChange the Symptom Name"});
   EXPECT_EQ(platform::ReadFileText(mind.newFile), before);
+
+  // A symptom name emptied saves nothing and says so; the sheet stays at the name.
+  prompter.Clear();
+  SaveAsRepertory([&](suite::CSaveRepSheet& sheet) {
+    sheet.OnOK();
+    sheet.AddSymptoms().Wording().clear();
+    sheet.OnOK();
+    EXPECT_EQ(sheet.Pages().currentIndex(), 1);
+    sheet.reject();
+  });
+  EXPECT_EQ(prompter.Texts(), V{"The Symptom has no name: nothing was saved.\nEnter the Symptom Name"});
+  EXPECT_EQ(platform::ReadFileText(mind.newFile), before);
 }
 
 // Folvane's forms: its operators become ": " in the proposed name ("Pr" stays), its Reset button is 1215, and a

@@ -132,6 +132,27 @@ TEST_F(SearchJournalsTest, KeepsItsSizeWhileWordsAreTypedAndPaged) {
   }
 }
 
+// Every word of every page shows whole in its column, the widest of the index included, at the dialog's first size.
+TEST_F(SearchJournalsTest, EveryWordShowsWholeInItsColumn) {
+  for (int command : {kSearchMatMed, kSearchPhilosophy}) {
+    SCOPED_TRACE(command);
+    CSearchJournalsDlg& dialog = Open(command);
+    QApplication::processEvents();
+    QListWidget& list = *dialog.WordList();
+    const int pages = std::max(1, (Records() + 44) / 45);
+    for (int page = 0; page < pages; ++page) {
+      for (int row = 0; row < list.count(); ++row) {
+        const QModelIndex index = list.model()->index(row, 0);
+        const QRect cell = list.visualRect(index);
+        EXPECT_GE(cell.width(), list.sizeHintForIndex(index).width()) << list.item(row)->text().toStdString();
+        EXPECT_LE(cell.right(), list.viewport()->width()) << list.item(row)->text().toStdString();
+      }
+      dialog.WordScroll()->triggerAction(QAbstractSlider::SliderPageStepAdd);
+      QApplication::processEvents();
+    }
+  }
+}
+
 // Typed prefixes find index words; words and operators compose the query up to seven words.
 TEST_F(SearchJournalsTest, ComposesAQueryByPrefixesAndButtons) {
   ListenForResults();
