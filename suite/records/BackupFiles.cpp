@@ -1,5 +1,6 @@
 #include "suite/records/BackupFiles.h"
 
+#include "suite/records/MediaLists.h"
 #include "suite/records/RecordDeletion.h"
 #include "suite/patients/PatientDetailsRules.h"
 #include "platform/base/BinaryIO.h"
@@ -13,7 +14,7 @@ std::vector<std::string> PatientFileNames(platform::db::Database& db, long regNo
   const std::string stem = suite::CaseFileRegno(std::to_string(regNo));
   std::vector<std::string> names{stem + ".cas", stem + ".rsy"};
   for (const std::string& media : MediaNamesOf(db, regNo))
-    if (platform::IsPlainFileName(media)) names.push_back("Media\\" + media);
+    if (MediaName(media).Plain()) names.push_back(MediaPlace(MediaName(media)));
   for (long rptId : ReportIdsOf(db, regNo)) names.push_back(ReportFileName(rptId));
   return names;
 }
