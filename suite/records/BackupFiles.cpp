@@ -13,8 +13,8 @@ namespace suite {
 std::vector<std::string> PatientFileNames(platform::db::Database& db, long regNo) {
   const std::string stem = suite::CaseFileRegno(std::to_string(regNo));
   std::vector<std::string> names{stem + ".cas", stem + ".rsy"};
-  for (const std::string& media : MediaNamesOf(db, regNo))
-    if (MediaName(media).Plain()) names.push_back(MediaPlace(MediaName(media)));
+  for (const std::string& listed : MediaNamesOf(db, regNo))
+    if (const MediaName media(listed); media.Plain()) names.push_back(MediaPlace(media));
   for (long rptId : ReportIdsOf(db, regNo)) names.push_back(ReportFileName(rptId));
   return names;
 }

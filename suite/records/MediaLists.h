@@ -43,7 +43,6 @@ std::optional<std::filesystem::path> MediaFile(const std::filesystem::path& data
 std::string MediaPlace(const MediaName& name);
 // Places under a Patdata folder told apart as their files are found: without regard to ASCII case.
 struct PlaceLess {
-  using is_transparent = void;
   bool operator()(std::string_view a, std::string_view b) const;
 };
 using MediaPlaces = std::set<std::string, PlaceLess>;
