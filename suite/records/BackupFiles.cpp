@@ -1,5 +1,6 @@
 #include "suite/records/BackupFiles.h"
 
+#include "suite/records/MediaLists.h"
 #include "suite/records/RecordDeletion.h"
 #include "suite/patients/PatientDetailsRules.h"
 #include "platform/base/BinaryIO.h"
@@ -12,8 +13,8 @@ namespace suite {
 std::vector<std::string> PatientFileNames(platform::db::Database& db, long regNo) {
   const std::string stem = suite::CaseFileRegno(std::to_string(regNo));
   std::vector<std::string> names{stem + ".cas", stem + ".rsy"};
-  for (const std::string& media : MediaNamesOf(db, regNo))
-    if (platform::IsPlainFileName(media)) names.push_back("Media\\" + media);
+  for (const std::string& listed : MediaNamesOf(db, regNo))
+    if (const MediaName media(listed); media.Plain()) names.push_back(MediaPlace(media));
   for (long rptId : ReportIdsOf(db, regNo)) names.push_back(ReportFileName(rptId));
   return names;
 }

@@ -14,6 +14,7 @@
 #include "suite/records/BackupFiles.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/base/DataPath.h"
+#include "platform/base/Text.h"
 
 namespace suite {
 namespace {
@@ -131,7 +132,8 @@ bool FileSwitch::Stage(const std::filesystem::path& source, const std::string& n
   std::error_code ec;
   if (!std::filesystem::is_regular_file(from, ec)) return false;
   for (const SwitchEntry& entry : m_staged)
-    if (entry.place == name) return true;  // a name listed twice (a media file two patients share) goes once
+    // A name listed twice (a media file two patients share, in any letter case) goes once.
+    if (platform::EqualsNoCase(entry.place, name)) return true;
   const std::string copy = std::to_string(m_next++);
   try {
     platform::CopyToNewFile(from, m_work / copy, 0600);

@@ -8,6 +8,7 @@
 #include "platform/base/BinaryIO.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/Html.h"
+#include "platform/base/Text.h"
 #include "platform/base/OwnFolders.h"
 #include "platform/db/Statement.h"
 
@@ -29,39 +30,58 @@ std::string JoinMediaList(const std::vector<std::string>& names) {
   return list;
 }
 
-bool IsMediaName(std::string_view name) {
-  return platform::IsPlainFileName(name) && name.find(':') == std::string_view::npos;
+namespace {
+
+std::vector<std::string>::iterator FindMediaName(std::vector<std::string>& names, const MediaName& name) {
+  auto found = std::ranges::find(names, name.Listed());
+  if (found != names.end()) return found;
+  return std::ranges::find_if(names, [&name](const std::string& listed) { return MediaName(listed) == name; });
 }
+
+}  // namespace
+
+bool IsMediaName(std::string_view name) { return MediaName(name).Plain(); }
 
 std::size_t CountMediaNames(std::string_view list) {
-  std::vector<std::string> names = SplitMediaList(list);
-  std::sort(names.begin(), names.end());
-  return std::size_t(std::unique(names.begin(), names.end()) - names.begin());
+  std::set<MediaName> names;
+  for (const std::string& name : SplitMediaList(list)) names.emplace(name);
+  return names.size();
 }
 
-MediaAdd AddMediaName(std::string& list, std::string_view name) {
+std::optional<std::size_t> FindMediaName(std::string_view list, const MediaName& name) {
   std::vector<std::string> names = SplitMediaList(list);
-  if (!IsMediaName(name)) return MediaAdd::BadName;
-  if (std::find(names.begin(), names.end(), name) != names.end()) return MediaAdd::Listed;
+  auto found = FindMediaName(names, name);
+  if (found == names.end()) return std::nullopt;
+  return std::size_t(found - names.begin());
+}
+
+MediaAdd AddMediaName(std::string& list, const MediaName& name) {
+  std::vector<std::string> names = SplitMediaList(list);
+  if (!name.Plain()) return MediaAdd::BadName;
+  if (FindMediaName(names, name) != names.end()) return MediaAdd::Listed;
   if (CountMediaNames(list) >= kMaxMediaFiles) return MediaAdd::Full;
-  names.emplace_back(name);
+  names.push_back(name.Listed());
   list = JoinMediaList(names);
   return MediaAdd::Added;
 }
 
-bool RemoveMediaName(std::string& list, std::string_view name) {
+bool RemoveMediaName(std::string& list, const MediaName& name) {
   std::vector<std::string> names = SplitMediaList(list);
-  auto found = std::find(names.begin(), names.end(), name);
+  auto found = FindMediaName(names, name);
   if (found == names.end()) return false;
   names.erase(found);
   list = JoinMediaList(names);
   return true;
 }
 
-std::optional<std::filesystem::path> MediaFile(const std::filesystem::path& dataRoot, std::string_view name) {
-  if (!IsMediaName(name)) return std::nullopt;
-  return platform::ResolveDataPath(dataRoot, "Patdata\\Media\\" + std::string(name));
+std::optional<std::filesystem::path> MediaFile(const std::filesystem::path& dataRoot, const MediaName& name) {
+  if (!name.Plain()) return std::nullopt;
+  return platform::ResolveDataPath(dataRoot, "Patdata\\" + MediaPlace(name));
 }
+
+std::string MediaPlace(const MediaName& name) { return "Media\\" + name.FileName(); }
+
+bool PlaceLess::operator()(std::string_view a, std::string_view b) const { return platform::CompareNoCase(a, b) < 0; }
 
 std::string BuildImagePage(const std::filesystem::path& image) {
   std::string url = "file://";
@@ -73,19 +93,20 @@ std::string BuildImagePage(const std::filesystem::path& image) {
          platform::EscapeHtml(url) + "\"></TD></TR></TABLE></BODY></HTML>";
 }
 
-std::vector<MediaHolder> MediaHoldersOf(platform::db::Database& db, std::string_view name) {
+std::vector<MediaHolder> MediaHoldersOf(platform::db::Database& db, const MediaName& name) {
+  // SQLite's lower() folds ASCII letters only, as a media name is compared.
   platform::db::Statement st = db.Prepare(
       "SELECT \"REG_NO\", \"SOUND\", \"VIDEO\", \"IMAGE\" FROM \"MOREINFO\" WHERE "
-      "instr(coalesce(\"SOUND\", '') || ':' || coalesce(\"VIDEO\", '') || ':' || coalesce(\"IMAGE\", ''), ?1) > 0 "
-      "ORDER BY \"REG_NO\"");
-  st.BindText(1, std::string(name));
+      "instr(lower(coalesce(\"SOUND\", '') || ':' || coalesce(\"VIDEO\", '') || ':' || coalesce(\"IMAGE\", '')), "
+      "lower(?1)) > 0 ORDER BY \"REG_NO\"");
+  st.BindText(1, name.Listed());
   std::vector<MediaHolder> holders;
   constexpr const char* kColumns[] = {"SOUND", "VIDEO", "IMAGE"};
   while (st.Step())
     for (int k = 0; k < 3; ++k) {
-      const std::vector<std::string> names = SplitMediaList(st.ColumnText(k + 1));
       const MediaHolder holder{long(st.ColumnInt(0)), kColumns[k]};
-      if (std::ranges::count(names, name) > 0 && std::ranges::count(holders, holder) == 0) holders.push_back(holder);
+      if (FindMediaName(st.ColumnText(k + 1), name) && std::ranges::count(holders, holder) == 0)
+        holders.push_back(holder);
     }
   return holders;
 }

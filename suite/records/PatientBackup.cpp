@@ -240,11 +240,17 @@ void RecoverBackupFolderOrRefuse(const std::filesystem::path& folder) {
   }
 }
 
+// The folder that held `folder`, also when it is named with a separator at its end, as a folder dialog names it
+// ("/media/usb/backup/").
+std::filesystem::path HoldingFolder(const std::filesystem::path& folder) {
+  return (folder.has_filename() ? folder : folder.parent_path()).parent_path();
+}
+
 // A folder that is gone while the folder that held it is there: the user removed it, and nothing of a backup
 // broken off in it remains. A folder that cannot be looked at (a drive not there, no access) is not gone.
 bool FolderRemoved(const std::filesystem::path& folder) {
   std::error_code ec;
-  if (!folder.is_absolute() || !std::filesystem::is_directory(folder.parent_path(), ec)) return false;
+  if (!folder.is_absolute() || !std::filesystem::is_directory(HoldingFolder(folder), ec)) return false;
   struct stat st {};
   return ::lstat(folder.c_str(), &st) != 0 && errno == ENOENT;
 }
@@ -564,8 +570,7 @@ std::string FinishBrokenBackups(Database& live, const std::filesystem::path& dat
     SwitchOutcome outcome = SwitchOutcome::Nothing;
     if (!std::filesystem::is_directory(folder, ec)) {
       if (!FolderRemoved(folder)) {
-        tell(kBackupNotReached + folder + "\n" + kBackupNotReachedEnd +
-             std::filesystem::path(folder).parent_path().string());
+        tell(kBackupNotReached + folder + "\n" + kBackupNotReachedEnd + HoldingFolder(folder).string());
         continue;
       }
       tell(kBackupFolderGone + folder);
@@ -678,19 +683,19 @@ void RestorePatientRows(Database& db, long regNo, std::map<std::string, std::str
 }
 
 // The media names that the live patients outside the restore list: their files are not replaced.
-std::set<std::string> MediaNamesOutside(Database& db, const std::vector<long>& patients) {
+MediaPlaces MediaNamesOutside(Database& db, const std::vector<long>& patients) {
   const std::set<long> inside(patients.begin(), patients.end());
   Statement st = db.Prepare("SELECT \"REG_NO\", \"SOUND\", \"VIDEO\", \"IMAGE\" FROM main.\"MOREINFO\"");
-  std::set<std::string> names;
+  MediaPlaces names;
   while (st.Step())
     if (!inside.count(long(st.ColumnInt(0))))
       for (std::string& name : MediaNames(st.ColumnText(1), st.ColumnText(2), st.ColumnText(3)))
-        names.insert("Media\\" + name);
+        names.insert(MediaPlace(MediaName(name)));
   return names;
 }
 
 // Takes `name` off every list of the patient's MOREINFO row.
-void DropMediaName(Database& db, long regNo, const std::string& name) {
+void DropMediaName(Database& db, long regNo, const MediaName& name) {
   Statement read = db.Prepare("SELECT \"SOUND\", \"VIDEO\", \"IMAGE\" FROM main.\"MOREINFO\" WHERE \"REG_NO\" = ?1");
   read.BindInt(1, regNo);
   if (!read.Step()) return;
@@ -715,27 +720,28 @@ void DropMediaName(Database& db, long regNo, const std::string& name) {
 std::vector<std::string> LeaveOffOthersNames(Database& live, FileSwitch& files, const std::filesystem::path& patdata,
                                              const std::filesystem::path& backupPatdata,
                                              const std::string& beforeRestore,
-                                             std::map<long, std::set<std::string>>& listedBefore) {
+                                             std::map<long, std::set<MediaName>>& listedBefore) {
   std::set<long> inside;
   for (const auto& entry : listedBefore) inside.insert(entry.first);
   const std::string aside = beforeRestore.substr(beforeRestore.find('\\') + 1) + "\\Media kept aside\\";
   std::vector<std::string> lines;
   for (long regNo : inside) {
     const std::vector<std::string> listed = MediaNamesOf(live, regNo);
-    for (const std::string& name : std::set<std::string>(listed.begin(), listed.end())) {
+    for (const MediaName& name : std::set<MediaName>(listed.begin(), listed.end())) {
       std::string holder;
       for (const MediaHolder& h : MediaHoldersOf(live, name))
         if (!inside.count(h.regNo)) holder = PatientNameLine(live, h.regNo);
       if (holder.empty()) continue;
       if (listedBefore[regNo].count(name)) {
-        lines.push_back(name + " of " + PatientNameLine(live, regNo) + ": patient " + holder +
+        lines.push_back(name.Listed() + " of " + PatientNameLine(live, regNo) + ": patient " + holder +
                         " lists it too; its file was kept as it is");
         continue;
       }
       DropMediaName(live, regNo, name);
-      std::string line = name + " of " + PatientNameLine(live, regNo) + ": patient " + holder + " holds the name";
-      const std::string keptAs = aside + std::to_string(regNo) + "\\" + name;
-      if (IsMediaName(name) && files.Stage(platform::ResolveDataPath(backupPatdata, "Media\\" + name), keptAs))
+      std::string line =
+          name.Listed() + " of " + PatientNameLine(live, regNo) + ": patient " + holder + " holds the name";
+      const std::string keptAs = aside + std::to_string(regNo) + "\\" + name.FileName();
+      if (name.Plain() && files.Stage(platform::ResolveDataPath(backupPatdata, MediaPlace(name)), keptAs))
         line += "; the backup's file is kept in " + platform::ResolveDataPath(patdata, keptAs).string();
       lines.push_back(line);
     }
@@ -758,20 +764,20 @@ void CarryPhysicianStamp(Database& db, long iddr) {
 std::vector<std::string> MediaNoLongerListed(Database& live, const std::filesystem::path& patdata,
                                              const std::filesystem::path& staging,
                                              const Selection& replaced, const Selection& restored,
-                                             const std::set<std::string>& othersMedia) {
-  std::set<std::string> kept = othersMedia;
+                                             const MediaPlaces& othersMedia) {
+  MediaPlaces kept = othersMedia;
   {
     Database copy(staging, platform::db::OpenMode::ExistingOnly);
     for (long regNo : restored.patients)
-      for (const std::string& name : MediaNamesOf(copy, regNo)) kept.insert("Media\\" + name);
+      for (const std::string& name : MediaNamesOf(copy, regNo)) kept.insert(MediaPlace(MediaName(name)));
   }
   std::vector<std::string> gone;
   std::error_code ec;
   for (long regNo : replaced.patients)
     for (const std::string& media : MediaNamesOf(live, regNo)) {
-      const std::string name = "Media\\" + media;
-      if (IsMediaName(media) && !kept.count(name) &&
-          std::find(gone.begin(), gone.end(), name) == gone.end() &&
+      const std::string name = MediaPlace(MediaName(media));
+      // Kept from here on too: a name listed twice, in any letter case, goes once.
+      if (IsMediaName(media) && kept.insert(name).second &&
           std::filesystem::exists(platform::ResolveDataPath(patdata, name), ec))
         gone.push_back(name);
     }
@@ -861,13 +867,13 @@ RestoreResult RestoreBackup(Database& live, const std::filesystem::path& dataRoo
 
     RestoreResult result{false, beforeRestore, int(selection.patients.size()), int(selection.physicians.size()),
                          {}, {}, {}};
-    const std::set<std::string> othersMedia = MediaNamesOutside(live, selection.patients);
+    const MediaPlaces othersMedia = MediaNamesOutside(live, selection.patients);
     const std::vector<std::string> unlisted =
         MediaNoLongerListed(live, patdata, staging, replaced, selection, othersMedia);
-    std::map<long, std::set<std::string>> listedBefore;  // every restored patient, also one who has no row now
+    std::map<long, std::set<MediaName>> listedBefore;  // every restored patient, also one who has no row now
     for (long regNo : selection.patients) {
-      std::set<std::string>& names = listedBefore[regNo];
-      for (std::string& name : MediaNamesOf(live, regNo)) names.insert(std::move(name));
+      std::set<MediaName>& names = listedBefore[regNo];
+      for (const std::string& name : MediaNamesOf(live, regNo)) names.emplace(name);
     }
     std::map<std::string, std::string> renamed;
     for (long regNo : selection.patients) RestorePatientRows(live, regNo, renamed);

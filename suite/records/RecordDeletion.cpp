@@ -97,7 +97,10 @@ std::set<std::string> MediaWhere(platform::db::Database& db, const std::string& 
 // The media files of `names` that may go: plain names inside Patdata/Media that no patient who stays lists.
 void AddMediaFiles(std::vector<PatientFile>& files, platform::db::Database& db, const std::filesystem::path& dataRoot,
                    const std::set<std::string>& names, const std::function<bool(long regNo)>& goes) {
-  for (const std::string& name : names) {
+  std::set<MediaName> looked;  // names that differ only in case name one file
+  for (const std::string& listed : names) {
+    const MediaName name(listed);
+    if (!looked.insert(name).second) continue;
     const std::vector<MediaHolder> holders = MediaHoldersOf(db, name);
     const bool kept = std::ranges::any_of(holders, [&](const MediaHolder& h) { return !goes(h.regNo); });
     if (std::optional<std::filesystem::path> file = MediaFile(dataRoot, name); file && !kept)

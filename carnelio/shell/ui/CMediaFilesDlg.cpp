@@ -64,7 +64,7 @@ std::string* ListField(MoreInfoRecord& row, CMediaFilesDlg::Kind kind) {
 constexpr const char* kListColumns[] = {"SOUND", "VIDEO", "IMAGE"};
 constexpr const char* kFull = "Limited to store only 5 files";
 
-std::string Selected(const QComboBox& list) { return platform::FromQString(list.currentText()); }
+MediaName Selected(const QComboBox& list) { return MediaName(platform::FromQString(list.currentText())); }
 
 std::string TakenMessage(const std::string& name) {
   return "File \"" + name + "\" is listed for some other patient, though the file itself is missing.\n" +
@@ -149,15 +149,15 @@ void CMediaFilesDlg::LoadLists() {
   }
 }
 
-void CMediaFilesDlg::ShowList(Kind kind, const std::string& list, const std::string& select) {
+void CMediaFilesDlg::ShowList(Kind kind, const std::string& list, const MediaName& select) {
   QComboBox& combo = *m_lists[kind];
   combo.clear();
   for (const std::string& name : SplitMediaList(list)) combo.addItem(platform::ToQString(name));
-  combo.setCurrentIndex(std::max(0, combo.findText(platform::ToQString(select))));
+  combo.setCurrentIndex(int(FindMediaName(list, select).value_or(0)));
 }
 
 bool CMediaFilesDlg::StoreList(Kind kind, const std::function<bool(std::string& list)>& change,
-                               const std::string& select) {
+                               const MediaName& select) {
   std::string list;
   bool changed = false;
   // A patient deleted meanwhile by another window or program is said as such, and let go.
@@ -192,17 +192,19 @@ void CMediaFilesDlg::OnAdd(Kind kind) {
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   if (platform::RunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
   const std::filesystem::path source = platform::PathFromQString(dialog.selectedFiles().front());
-  const std::string name = source.filename().string();
-  std::optional<std::filesystem::path> target = MediaFile(m_dataRoot, name);
-  if (!IsMediaName(name) || !target) {
-    platform::Prompt("The file name \"" + name + "\" cannot be kept: please rename the file and try again.",
+  // The list holds the name in the database's text; its file keeps the name it has here.
+  const std::optional<MediaName> name = MediaName::OfFile(source.filename().string());
+  const std::optional<std::filesystem::path> target = name ? MediaFile(m_dataRoot, *name) : std::nullopt;
+  if (!target) {
+    platform::Prompt("The file name \"" + platform::PathForDisplay(source.filename().string()) +
+                         "\" cannot be kept: please rename the file and try again.",
                      PromptButtons::Ok, PromptIcon::Warning);
     return;
   }
   std::error_code ec;
-  if (std::filesystem::exists(*target, ec) || ec) return SayExists(name);
+  if (std::filesystem::exists(*target, ec) || ec) return SayExists(*name);
   // A name another list holds is its owner's, even while his file is missing: a file of that name would be his.
-  if (NameTaken(kind, name)) return;
+  if (NameTaken(kind, *name)) return;
   std::string why = "it is not a file that can be read";
   const platform::FolderLock adding = HoldMediaAddingFolder(m_dataRoot);  // until the copy has its name or is gone
   std::optional<std::filesystem::path> copy;
@@ -224,38 +226,38 @@ void CMediaFilesDlg::OnAdd(Kind kind) {
   const bool stored = StoreList(
       kind,
       [&](std::string& list) {
-        owner = OtherOwner(kind, name);
+        owner = OtherOwner(kind, *name);
         if (!owner.empty()) return false;
-        added = AddMediaName(list, name);
+        added = AddMediaName(list, *name);
         if (added != MediaAdd::Added && added != MediaAdd::Listed) return false;
         placed = PlaceMediaCopy(*copy, *target);
         return placed && added == MediaAdd::Added;
       },
-      name);
+      *name);
   std::filesystem::remove(*copy, ec);  // no name stored: no copy either
   if (stored || (placed && added == MediaAdd::Listed)) return;
   if (placed) std::filesystem::remove(*target, ec);  // listed by no one after all
   if (!owner.empty()) platform::Prompt(owner, PromptButtons::Ok, PromptIcon::Warning);
   if (added == MediaAdd::Full) platform::Prompt(kFull, PromptButtons::Ok, PromptIcon::Warning);
-  if ((added == MediaAdd::Added || added == MediaAdd::Listed) && !placed) SayExists(name);
+  if ((added == MediaAdd::Added || added == MediaAdd::Listed) && !placed) SayExists(*name);
 }
 
-void CMediaFilesDlg::SayExists(const std::string& name) {
-  platform::Prompt("File \"" + name + "\" already exists. It may belong to some other patient.\n" +
+void CMediaFilesDlg::SayExists(const MediaName& name) {
+  platform::Prompt("File \"" + name.Listed() + "\" already exists. It may belong to some other patient.\n" +
                        "Please RENAME the file you Wish To Add and TRY AGAIN.\n" +
                        "If this file already exists in your list then DELETE it and ADD again.",
                    PromptButtons::Ok, PromptIcon::Warning);
 }
 
-std::string CMediaFilesDlg::OtherOwner(Kind kind, const std::string& name) {
+std::string CMediaFilesDlg::OtherOwner(Kind kind, const MediaName& name) {
   for (const MediaHolder& holder : MediaHoldersOf(m_db, name)) {
-    if (holder.regNo != m_regNo) return TakenMessage(name);
-    if (holder.column != kListColumns[kind]) return OwnListMessage(name, holder.column);
+    if (holder.regNo != m_regNo) return TakenMessage(name.Listed());
+    if (holder.column != kListColumns[kind]) return OwnListMessage(name.Listed(), holder.column);
   }
   return {};
 }
 
-bool CMediaFilesDlg::NameTaken(Kind kind, const std::string& name) {
+bool CMediaFilesDlg::NameTaken(Kind kind, const MediaName& name) {
   std::string owner;
   try {
     owner = OtherOwner(kind, name);
@@ -278,8 +280,8 @@ void CMediaFilesDlg::OnDelete(Kind kind) {
     platform::Prompt("Please select a file to delete.");
     return;
   }
-  const std::string name = Selected(list);
-  if (platform::Prompt("Are you sure you want to delete \"" + name + "\"", PromptButtons::YesNo,
+  const MediaName name = Selected(list);
+  if (platform::Prompt("Are you sure you want to delete \"" + name.Listed() + "\"", PromptButtons::YesNo,
                        PromptIcon::Question) != platform::PromptAnswer::Yes)
     return;
   // The file is set aside in the transaction that writes the list, and goes once the list is written: a file
@@ -294,7 +296,7 @@ void CMediaFilesDlg::OnDelete(Kind kind) {
       kind,
       [&](std::string& names) {
         if (!RemoveMediaName(names, name)) return false;
-        const bool listed = std::ranges::count(SplitMediaList(names), name) > 0;  // twice on the list
+        const bool listed = FindMediaName(names, name).has_value();  // twice on the list, in any letter case
         std::error_code missing;
         if (!file || listed || !OtherOwner(kind, name).empty() || !std::filesystem::exists(*file, missing))
           return true;
@@ -307,10 +309,11 @@ void CMediaFilesDlg::OnDelete(Kind kind) {
   if (aside && stored) std::filesystem::remove(*aside, ec);  // one that cannot go now goes at a start
   if (aside && !stored) std::filesystem::rename(*aside, *file, ec);
   if (aside && !stored && ec)
-    platform::Prompt("File \"" + name + "\" could not be put back under its name; it is here:\n" + aside->string(),
+    platform::Prompt("File \"" + name.Listed() + "\" could not be put back under its name; it is here:\n" +
+                         platform::PathForDisplay(aside->string()),
                      PromptButtons::Ok, PromptIcon::Error);
   if (notRemoved)
-    platform::Prompt("Enable to delete file \"" + name + "\" from list", PromptButtons::Ok, PromptIcon::Error);
+    platform::Prompt("Enable to delete file \"" + name.Listed() + "\" from list", PromptButtons::Ok, PromptIcon::Error);
 }
 
 std::optional<std::filesystem::path> CMediaFilesDlg::SetAside(const std::filesystem::path& file) {

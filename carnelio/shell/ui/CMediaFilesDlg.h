@@ -10,6 +10,7 @@
 #include <string>
 
 #include "carnelio/shell/CarnelioContext.h"
+#include "suite/records/MediaName.h"
 #include "platform/db/Database.h"
 #include "platform/gui/HelpDialog.h"
 
@@ -48,18 +49,18 @@ class CMediaFilesDlg : public platform::HelpDialog {
   std::string ListText(Kind kind) const;
   // True, after saying so, when a list other than this patient's list of `kind` holds `name` (its file there or
   // not).
-  bool NameTaken(Kind kind, const std::string& name);
+  bool NameTaken(Kind kind, const suite::MediaName& name);
   // The message that says which other list holds `name`, or empty text when none does.
-  std::string OtherOwner(Kind kind, const std::string& name);
-  void SayExists(const std::string& name);
+  std::string OtherOwner(Kind kind, const suite::MediaName& name);
+  void SayExists(const suite::MediaName& name);
   // Moves a media file out of its name, into the adding folder (removed at a start); nothing when it cannot.
   std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file);
   // Changes the stored list of `kind` with `change` while the patient is held, so that a name another window
   // stored meanwhile stays, and shows the list as it is then stored, `select` selected (else the first).
   // `change` returns false to write nothing. False, after saying why when the row could not be written, when
   // nothing was written.
-  bool StoreList(Kind kind, const std::function<bool(std::string& list)>& change, const std::string& select);
-  void ShowList(Kind kind, const std::string& list, const std::string& select);
+  bool StoreList(Kind kind, const std::function<bool(std::string& list)>& change, const suite::MediaName& select);
+  void ShowList(Kind kind, const std::string& list, const suite::MediaName& select);
   void ShowImage(const std::filesystem::path& image);
 
   CarnelioContext& m_context;

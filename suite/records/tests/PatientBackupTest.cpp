@@ -331,13 +331,15 @@ TEST_F(PatientBackupTest, RestoredVisitsWhoseNumbersAreTakenAreNumberedAfresh) {
 
 // A backup broken off in a folder that is gone by the start: where the folder that held it is there, nothing of
 // the backup remains and its note ends; where that is gone too (a drive not there), the note stays and says how
-// it ends.
+// it ends. The same for a folder named with a separator at its end, as the folder dialog names it.
 TEST_F(PatientBackupTest, ABackupBrokenOffInAFolderThatIsGoneEndsItsNoteOrSaysHow) {
   struct Case {
-    fs::path folder, removed;
+    fs::path folder, removed;  // a removed folder that is not the backup's is the one that held it
     bool ends;
   } cases[] = {{tmp_ / "gone" / "backup", tmp_ / "gone" / "backup", true},
-               {tmp_ / "drive" / "backup", tmp_ / "drive", false}};
+               {tmp_ / "drive" / "backup", tmp_ / "drive", false},
+               {tmp_ / "gone slash" / "backup" / "", tmp_ / "gone slash" / "backup", true},
+               {tmp_ / "drive slash" / "backup" / "", tmp_ / "drive slash", false}};
   for (const Case& c : cases) {
     fs::create_directories(c.folder);
     ASSERT_TRUE(KilledWhen(
@@ -350,8 +352,10 @@ TEST_F(PatientBackupTest, ABackupBrokenOffInAFolderThatIsGoneEndsItsNoteOrSaysHo
       EXPECT_EQ(FinishBrokenBackups(Db(), Root()), "");
     } else {
       EXPECT_EQ(told, std::string(kBackupNotReached) + c.folder.string() + "\n" + kBackupNotReachedEnd +
-                          c.folder.parent_path().string());
+                          c.removed.string());
       EXPECT_EQ(FinishBrokenBackups(Db(), Root()), told);
+      fs::create_directories(c.folder);  // the drive is back: its note goes, before the next case
+      EXPECT_EQ(FinishBrokenBackups(Db(), Root()).find(kBackupNotReached), std::string::npos);
     }
   }
 }

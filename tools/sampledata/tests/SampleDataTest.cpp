@@ -200,7 +200,7 @@ TEST(SampleData, PatientDataIsTheOwnersOnlyAfterADaysWork) {
   carnelio::SaveNewReport(db, root, {3, 0, platform::db::DateTime::Date(2025, 3, 14), "BILL", "today"}, "{\\rtf1 }");
   platform::AtomicWriteFile(tmp / "x-ray.jpg", std::string_view("picture"), 0644);
   const std::optional<std::filesystem::path> copy = suite::CopyIntoMedia(root, tmp / "x-ray.jpg");
-  ASSERT_TRUE(copy && suite::PlaceMediaCopy(*copy, *suite::MediaFile(root, "x-ray.jpg")));
+  ASSERT_TRUE(copy && suite::PlaceMediaCopy(*copy, *suite::MediaFile(root, suite::MediaName("x-ray.jpg"))));
   suite::TakeBackup(db, root, root / "Backup", {suite::BackupScope::Everything, 1, {}});
   ::umask(umask);
 

@@ -17,6 +17,7 @@
 #include <QTreeWidget>
 #include <QTest>
 #include <cstdlib>
+#include <fstream>
 #include <optional>
 
 #include "carnelio/shell/CMoreInfoRS.h"
@@ -29,8 +30,10 @@
 #include "carnelio/shell/ui/CarnelioApp.h"
 #include "carnelio/shell/ui/CarnelioCommands.h"
 #include "carnelio/shell/ui/tests/SampleRootFixture.h"
+#include "suite/materiamedica/TopicHtmlPage.h"
 #include "suite/records/MediaLists.h"
 #include "suite/records/PatientBackup.h"
+#include "suite/records/RecordDeletion.h"
 #include "suite/records/tests/UnwritableFolder.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/base/DataPath.h"
@@ -371,6 +374,114 @@ TEST_F(MoreInfoTest, PlaysTheSoundAndShowsAnImage) {
   EXPECT_NE(page.find("Patdata/Media/fairholm2.jpg\"></TD>"), std::string::npos) << page;
   platform::SaveGalleryShot(dialog, "carnelio_media_files");
   EXPECT_TRUE(prompts_.Texts().empty()) << prompts_.Texts().front();
+}
+
+// A media name goes every road as its file is named: the list shows it so, the row holds it in the database's text,
+// and Add, Display, backup, Del, restore and the patient's deletion all reach that one file. A name the database's
+// text cannot hold is refused by Add.
+TEST_F(MoreInfoTest, AMediaNameGoesEveryRoadAsItsFileIsNamed) {
+  struct Case {
+    std::string file, listed;
+  } cases[] = {
+      {"x ray \xC3\xB6.jpg", "x ray \xF6.jpg"},
+      {"\xE2\x82\xAC and  spaces .jpg", "\x80 and  spaces .jpg"},
+      {std::string(120, 'l') + " \xC3\xA9 " + std::string(120, 'e') + ".jpg",  // 250 bytes of a file name
+       std::string(120, 'l') + " \xE9 " + std::string(120, 'e') + ".jpg"},
+  };
+  const std::filesystem::path root = dir_ / "root";
+  const std::filesystem::path outside = dir_ / "picked";
+  std::filesystem::create_directories(outside);
+  std::vector<std::string> listed;
+  CMediaFilesDlg tobin(app_->Context(), *app_->Db(), 2, {});
+  QComboBox& images = tobin.List(CMediaFilesDlg::kImage);
+  for (const Case& c : cases) {
+    std::ofstream(outside / c.file) << c.file;  // a temporary beside a name this long would be too long
+    Pick(outside / c.file);
+    tobin.OnAdd(CMediaFilesDlg::kImage);
+    listed.push_back(c.listed);
+    EXPECT_EQ(Row(2).image, suite::JoinMediaList(listed));
+    EXPECT_EQ(images.currentText().toStdString(), c.file);
+    EXPECT_EQ(platform::ReadFileText(Media(c.file.c_str())), c.file);
+    tobin.OnPlay(CMediaFilesDlg::kImage);
+    const std::string page = platform::ReadFileText(platform::ResolveDataPath(root, "metmad/template.html"));
+    EXPECT_NE(page.find("/Media/" + suite::PercentEncode(c.file) + "\""), std::string::npos) << page;
+  }
+  EXPECT_TRUE(prompts_.Texts().empty()) << prompts_.Texts().front();
+
+  Pick(outside / "x ray \xC5\x91.jpg");  // U+0151
+  platform::AtomicWriteFile(outside / "x ray \xC5\x91.jpg", std::string_view("no"));
+  tobin.OnAdd(CMediaFilesDlg::kImage);
+  ASSERT_EQ(prompts_.Texts().size(), 1u);
+  EXPECT_EQ(prompts_.Texts()[0], "The file name \"x ray ?.jpg\" cannot be kept: please rename the file and try again.");
+  EXPECT_EQ(Row(2).image, suite::JoinMediaList(listed));
+  EXPECT_FALSE(std::filesystem::exists(Media("x ray \xC5\x91.jpg")));
+
+  BackupAll(dir_ / "backup");
+  prompts_.Clear();
+  for (const Case& c : cases)
+    EXPECT_EQ(platform::ReadFileText(dir_ / "backup" / "Patdata" / "Media" / c.file), c.file);
+  for (const Case& c : cases) {
+    images.setCurrentIndex(0);
+    prompts_.Queue(platform::PromptAnswer::Yes);
+    tobin.OnDelete(CMediaFilesDlg::kImage);
+    EXPECT_FALSE(std::filesystem::exists(Media(c.file.c_str())));
+  }
+  EXPECT_EQ(Row(2).image, "");
+  Restore("2");
+  EXPECT_EQ(Row(2).image, suite::JoinMediaList(listed));
+  for (const Case& c : cases) EXPECT_EQ(platform::ReadFileText(Media(c.file.c_str())), c.file);
+  EXPECT_EQ(suite::DeletePatient(*app_->Db(), root, 2), "");
+  for (const Case& c : cases) EXPECT_FALSE(std::filesystem::exists(Media(c.file.c_str())));
+}
+
+// Names that differ only in ASCII case are one name, as the file of a name is found: another patient's Add of a name
+// a list holds in another case is refused, and where two patients' lists came to hold one name in two cases, one's
+// restore, Del or deletion leaves the other's file as it is.
+TEST_F(MoreInfoTest, NamesThatDifferOnlyInCaseAreOneName) {
+  BackupAll(dir_ / "backup");
+  prompts_.Clear();
+  std::filesystem::remove(Media("fairholm1.jpg"));  // Lena's name, her file missing
+  const std::filesystem::path outside = dir_ / "picked";
+  std::filesystem::create_directories(outside);
+  platform::AtomicWriteFile(outside / "Fairholm1.jpg", std::string_view("Tobin's picture"));
+  {
+    CMediaFilesDlg tobin(app_->Context(), *app_->Db(), 2, {});
+    Pick(outside / "Fairholm1.jpg");
+    tobin.OnAdd(CMediaFilesDlg::kImage);
+  }
+  ASSERT_EQ(prompts_.Texts().size(), 1u);
+  EXPECT_TRUE(prompts_.Texts()[0].starts_with("File \"Fairholm1.jpg\" is listed for some other patient"))
+      << prompts_.Texts()[0];
+  EXPECT_FALSE(std::filesystem::exists(Media("Fairholm1.jpg")));
+  EXPECT_EQ(Row(2).image, "");
+
+  // A row of before: Tobin lists the name in capitals, with his file.
+  MoreInfoRecord his = Row(2);
+  his.regNo = 2;
+  his.image = "FAIRHOLM1.JPG";
+  CMoreInfoRS(*app_->Db()).Save(his);
+  platform::AtomicWriteFile(Media("FAIRHOLM1.JPG"), std::string_view("Tobin's picture"));
+  const platform::PromptRequest done = Restore("1");
+  EXPECT_NE(done.details.find("fairholm1.jpg of 1 Lena Fairholm: patient 2 Tobin J Castell lists it too"),
+            std::string::npos)
+      << done.details;
+  EXPECT_EQ(platform::ReadFileText(Media("FAIRHOLM1.JPG")), "Tobin's picture");
+  EXPECT_FALSE(std::filesystem::exists(Media("fairholm1.jpg")));
+
+  CMediaFilesDlg lena(app_->Context(), *app_->Db(), 1, {});
+  EXPECT_EQ(Items(lena.List(CMediaFilesDlg::kImage)), "fairholm1.jpg:fairholm2.jpg");
+  prompts_.Queue(platform::PromptAnswer::Yes);
+  lena.OnDelete(CMediaFilesDlg::kImage);
+  EXPECT_EQ(Row(1).image, "fairholm2.jpg");
+  EXPECT_EQ(platform::ReadFileText(Media("FAIRHOLM1.JPG")), "Tobin's picture");
+
+  MoreInfoRecord hers = Row(1);
+  hers.image = "fairholm1.jpg:fairholm2.jpg";
+  CMoreInfoRS(*app_->Db()).Save(hers);
+  EXPECT_EQ(suite::DeletePatient(*app_->Db(), dir_ / "root", 1), "");
+  EXPECT_EQ(platform::ReadFileText(Media("FAIRHOLM1.JPG")), "Tobin's picture");
+  EXPECT_FALSE(std::filesystem::exists(Media("fairholm2.jpg")));
+  EXPECT_EQ(Row(2).image, "FAIRHOLM1.JPG");
 }
 
 // Del while the media folder cannot be written: the file stays, and so do its name on the list and in the row; once
