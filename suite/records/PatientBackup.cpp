@@ -338,6 +338,15 @@ std::string SafetyPatdata(const std::string& beforeRestore) {
   return beforeRestore.substr(beforeRestore.find('\\') + 1) + "\\Patdata";
 }
 
+// Every file the rows of `db` name, as names under Patdata in ASCII lower case: a restore finished at the start
+// places no file whose patient was deleted after its commit.
+std::set<std::string> NamedFiles(Database& db) {
+  std::set<std::string> names;
+  for (const std::string& name : FilesOf(db, {AllPatients(db), AllPhysicians(db)}))
+    names.insert(platform::AsciiLowerCopy(name));
+  return names;
+}
+
 bool RestoreCommitted(Database& live, const std::string& copyFile) {
   Statement st = live.Prepare("SELECT 1 FROM \"BACKREST\" WHERE \"KIND\" = ?1 AND \"FOLDER\" = ?2");
   st.BindText(1, kBeforeRestoreKind).BindText(2, copyFile);
@@ -349,9 +358,14 @@ bool RestoreCommitted(Database& live, const std::string& copyFile) {
 SwitchOutcome RecoverRestore(Database& live, const std::filesystem::path& dataRoot,
                              std::vector<std::filesystem::path>* keptNewer = nullptr) {
   const std::filesystem::path patdata = platform::ResolveDataPath(dataRoot, "Patdata");
+  std::optional<std::set<std::string>> named;  // read once, when the restore committed
+  auto wanted = [&](const std::string& place) {
+    if (!named) named = NamedFiles(live);
+    return place.starts_with("BeforeRestore") || named->count(platform::AsciiLowerCopy(place)) > 0;
+  };
   const SwitchOutcome outcome = RecoverSwitch(
       patdata, kRestoreWork, [&live](const std::string& marker) { return RestoreCommitted(live, marker); },
-      keptNewer);
+      keptNewer, wanted);
   if (outcome != SwitchOutcome::Busy) RemoveDatabaseFiles(patdata / ".Restore.db");
   return outcome;
 }
@@ -364,6 +378,15 @@ Selection Present(Database& live, const Selection& s) {
   for (long iddr : s.physicians)
     if (HasRow(live, "PHYSIDAT", "IDDR", iddr)) present.physicians.push_back(iddr);
   return present;
+}
+
+// The data root held for a backup's or a restore's length; BackupError(kDataRootHeld) while another command holds it.
+DataRootHold HoldDataRoot(const std::filesystem::path& dataRoot) {
+  try {
+    return DataRootHold(platform::ResolveDataPath(dataRoot, "Patdata"));
+  } catch (const PatientSetAside& e) {
+    throw BackupError(e.what());
+  }
 }
 
 // What a command broken off set aside is finished or undone before a backup or a restore; BackupError while one
@@ -445,6 +468,7 @@ int TakeBackup(Database& live, const std::filesystem::path& dataRoot, const std:
   std::error_code ec;
   if (!folder.is_absolute() || !std::filesystem::is_directory(folder, ec))
     throw BackupError(kNoBackupFolder + folder.string());
+  const DataRootHold hold = HoldDataRoot(dataRoot);  // the backup reads one moment of the data
   FinishBrokenCommandsFirst(live, dataRoot, toldFirst);
   Selection selection;
   platform::db::DateTime committed;
@@ -470,8 +494,11 @@ int TakeBackup(Database& live, const std::filesystem::path& dataRoot, const std:
     BreakPoint("database staged");
     const std::filesystem::path livePatdata = platform::ResolveDataPath(dataRoot, "Patdata");
     const std::size_t patients = selection.patients.size();
-    const std::vector<std::string> names =
-        FilesOf(live, selection, [&](std::size_t done) { percent.Part(40, 70, done, patients); });
+    std::vector<std::string> names;  // the files the backup's own rows name
+    {
+      Database copy(staging, platform::db::OpenMode::ExistingOnly);
+      names = FilesOf(copy, selection, [&](std::size_t done) { percent.Part(40, 70, done, patients); });
+    }
     // Whether a file is there is read from one listing of each folder: most patients have few files.
     const PatdataListing liveFiles(livePatdata), folderFiles(target.parent_path());
     for (std::size_t i = 0; i < names.size(); ++i) {
@@ -827,6 +854,7 @@ RestoreResult RestoreBackup(Database& live, const std::filesystem::path& dataRoo
   }
   const std::filesystem::path patdata = platform::ResolveDataPath(dataRoot, "Patdata");
   RefuseOwnDatabase(live, backupFile);
+  const DataRootHold hold = HoldDataRoot(dataRoot);
   FinishBrokenCommandsFirst(live, dataRoot, toldFirst);
   if (RecoverRestore(live, dataRoot) == SwitchOutcome::Busy) throw BackupError(kRestoreUnderWay);
   try {
@@ -869,8 +897,15 @@ RestoreResult RestoreBackup(Database& live, const std::filesystem::path& dataRoo
       std::set<std::string>& names = listedBefore[regNo];
       for (std::string& name : MediaNamesOf(live, regNo)) names.insert(std::move(name));
     }
+    std::vector<std::string> reportsBefore;  // the replaced patients' reports: those the backup lacks go
+    for (long regNo : replaced.patients)
+      for (long rptId : ReportIdsOf(live, regNo)) reportsBefore.push_back(ReportFileName(rptId));
     std::map<std::string, std::string> renamed;
     for (long regNo : selection.patients) RestorePatientRows(live, regNo, renamed);
+    const std::vector<std::string> restoredNames = FilesOf(live, {selection.patients, {}});
+    for (const std::string& name : reportsBefore)
+      if (std::find(restoredNames.begin(), restoredNames.end(), name) == restoredNames.end())
+        files.Drop(name);  // kept in the safety copy
     result.keptMedia =
         LeaveOffOthersNames(live, files, patdata, backupFile.parent_path(), beforeRestore, listedBefore);
     for (long iddr : selection.physicians) RestorePhysicianRows(live, iddr);
