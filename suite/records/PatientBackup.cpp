@@ -19,6 +19,7 @@
 #include "suite/records/MediaLists.h"
 #include "suite/records/RecordDeletion.h"
 #include "suite/patients/PatientHold.h"
+#include "suite/patients/PhysicianLogin.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/OwnFolders.h"
@@ -104,6 +105,49 @@ void ReduceCopy(const std::filesystem::path& file, const Selection& selection, b
     copy.Exec("VACUUM");  // nothing of the rows taken out stays in the file's free pages
   }
   copy.Exec("PRAGMA journal_mode=DELETE");
+}
+
+// A backup of patients names the row of the physician whose patients they are, in a table of its own: a restore
+// into another physician's row (his number deleted and given again, or another data root's) asks first.
+constexpr const char* kBackupPhysicianTable = "BACKUP_PHYSICIAN";
+
+struct BackupPhysician {
+  long iddr = 0;
+  std::optional<std::int64_t> stamp;
+  std::string name;
+};
+
+bool IsPatientsScope(BackupScope scope) {
+  return scope == BackupScope::AllPatients || scope == BackupScope::CurrentPatient ||
+         scope == BackupScope::SelectedPatients;
+}
+
+void NameBackupPhysician(Database& live, const std::filesystem::path& file, long iddr) {
+  BackupPhysician physician{iddr, PhysicianStamp(live, iddr), {}};
+  Statement read = live.Prepare(
+      "SELECT \"FNAME\", \"MNAME\", \"LNAME\" FROM \"PHYSIDAT\" WHERE \"IDDR\" = ?1 ORDER BY rowid LIMIT 1");
+  read.BindInt(1, iddr);
+  if (read.Step()) physician.name = PhysicianListName(read.ColumnText(0), read.ColumnText(1), read.ColumnText(2));
+  Database copy(file, platform::db::OpenMode::ExistingOnly);
+  copy.Exec(std::string("CREATE TABLE ") + Quoted(kBackupPhysicianTable) +
+            " (\"IDDR\" INTEGER, \"ROW_STAMP\" INTEGER, \"NAME\" TEXT)");
+  Statement write = copy.Prepare(std::string("INSERT INTO ") + Quoted(kBackupPhysicianTable) + " VALUES (?1, ?2, ?3)");
+  write.BindInt(1, iddr).BindText(3, physician.name);
+  if (physician.stamp) write.BindInt(2, *physician.stamp);
+  write.Run();
+}
+
+// The physician a backup names; none in a backup of an earlier version, or of no patients.
+std::optional<BackupPhysician> BackupPhysicianOf(Database& backup) {
+  Statement table = backup.Prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1");
+  table.BindText(1, kBackupPhysicianTable);
+  if (!table.Step()) return std::nullopt;
+  Statement st = backup.Prepare(std::string("SELECT \"IDDR\", \"ROW_STAMP\", \"NAME\" FROM ") +
+                                Quoted(kBackupPhysicianTable) + " LIMIT 1");
+  if (!st.Step()) return std::nullopt;
+  BackupPhysician physician{long(st.ColumnInt(0)), std::nullopt, st.ColumnText(2)};
+  if (!st.ColumnIsNull(1)) physician.stamp = st.ColumnInt(1);
+  return physician;
 }
 
 // What a choice names in `db`: for a backup the live database, for a restore the backup's.
@@ -491,6 +535,7 @@ int TakeBackup(Database& live, const std::filesystem::path& dataRoot, const std:
       percent.Part(0, 40, std::size_t(done), std::size_t(total));
     });
     ReduceCopy(staging, selection, choice.scope == BackupScope::Everything);
+    if (IsPatientsScope(choice.scope)) NameBackupPhysician(live, staging, choice.iddr);
     BreakPoint("database staged");
     const std::filesystem::path livePatdata = platform::ResolveDataPath(dataRoot, "Patdata");
     const std::size_t patients = selection.patients.size();
@@ -631,6 +676,16 @@ void StageBackup(const std::filesystem::path& backupFile, const std::filesystem:
     if (e.Kind() == platform::db::DbErrorKind::Corrupt) throw BackupError(kDamagedBackup + backupFile.string());
     throw;
   }
+}
+
+// The question before a backup's patients go to a physician's row other than the one they were backed up under.
+ReplaceQuestion AnotherPhysiciansPatients(const BackupPhysician& whose, const Selection& s) {
+  ReplaceQuestion question;
+  question.text = std::string(kAnotherPhysiciansPatients) + whose.name + " (Dr. Id. " + std::to_string(whose.iddr) +
+                  "), not of the physician you are working as.";
+  for (long regNo : s.patients) question.listed.push_back(std::to_string(regNo));
+  question.ending = "Restore them as your patients?";
+  return question;
 }
 
 // The question before rows of the database are replaced, with nothing listed when nothing would be.
@@ -862,11 +917,16 @@ RestoreResult RestoreBackup(Database& live, const std::filesystem::path& dataRoo
     const std::filesystem::path staging = files.Work() / "Backup.db";
     StageBackup(backupFile, staging);
     Selection selection;
+    std::optional<BackupPhysician> whose;
     {
       Database copy(staging, platform::db::OpenMode::ExistingOnly);
       selection = Select(copy, choice);
+      whose = BackupPhysicianOf(copy);
     }
     if (selection.patients.empty() && selection.physicians.empty()) throw BackupError(kNothingToRestore);
+    if (IsPatientsScope(choice.scope) && whose && whose->stamp && PhysicianStamp(live, choice.iddr) != whose->stamp &&
+        !confirm(AnotherPhysiciansPatients(*whose, selection)))
+      return {true, {}, 0, 0, {}, {}, {}};
     const platform::db::DateTime now = LocalNow();
     const std::string beforeRestore = BeforeRestoreName(dataRoot, now);
     const std::filesystem::path copyFolder = platform::ResolveDataPath(dataRoot, beforeRestore);

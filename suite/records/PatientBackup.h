@@ -137,6 +137,9 @@ struct ReplaceQuestion {
   std::string ending;               // the question, and where the safety copy is kept
 };
 using ConfirmReplace = std::function<bool(const ReplaceQuestion& question)>;
+// A backup names the physician's row whose patients it holds: a restore of them into another physician's row
+// (the number deleted and given again since) asks first, with this text followed by his name and number.
+inline constexpr const char* kAnotherPhysiciansPatients = "These patients were backed up as the patients of ";
 
 struct RestoreResult {
   bool cancelled = false;  // the replacement was declined: nothing changed

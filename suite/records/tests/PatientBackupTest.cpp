@@ -683,5 +683,29 @@ TEST_F(PatientBackupTest, ABackupWhoseFilesCannotBePlacedAfterItsCommitIsFinishe
   EXPECT_EQ(FinishBrokenBackups(Db(), Root()), "");
 }
 
+// Physician 1 backs up All Patients; he is deleted and his number given to a new physician. A Restore of All
+// Patients as the new one says whose patients they were and asks: No restores nothing, Yes gives them to him.
+// The physician of the same row is not asked.
+TEST_F(PatientBackupTest, ARestoreIntoAnotherPhysiciansRowSaysWhosePatientsTheyWereAndAsks) {
+  ASSERT_GT(TakeBackup(Db(), Root(), Folder(), {BackupScope::AllPatients, 1, {}}), 0);
+  std::vector<std::string> questions;
+  EXPECT_TRUE(Restore(BackupScope::AllPatients, {}, &questions, false).cancelled);
+  EXPECT_TRUE(std::none_of(questions.begin(), questions.end(), [](const std::string& q) {
+    return q.starts_with(kAnotherPhysiciansPatients);
+  })) << "his own row is not asked";
+
+  ASSERT_EQ(DeletePhysician(Db(), Root(), 1), "");
+  Db().Exec("INSERT INTO PHYSIDAT (IDDR, FNAME, LNAME) VALUES (1, 'New', 'Thirteen')");
+  for (const bool answer : {false, true}) {
+    questions.clear();
+    const RestoreResult result = Restore(BackupScope::AllPatients, {}, &questions, answer);
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_TRUE(questions[0].starts_with(kAnotherPhysiciansPatients)) << questions[0];
+    EXPECT_NE(questions[0].find("(Dr. Id. 1)"), std::string::npos) << questions[0];
+    EXPECT_EQ(result.cancelled, !answer);
+    EXPECT_EQ(Count("SELECT count(*) FROM PBNEW WHERE IDDR = 1") > 0, answer);
+  }
+}
+
 }  // namespace
 }  // namespace suite

@@ -1,4 +1,5 @@
 #include <QTreeView>
+#include <algorithm>
 #include <fstream>
 
 #include "carnelio/physicians/ui/CChoosePhysicianDlg.h"
@@ -7,6 +8,7 @@
 #include "controls/ListCtrlEx.h"
 #include "suite/patients/CNewDAOPatientSet.h"
 #include "suite/patients/ui/PatientListPanel.h"
+#include "suite/records/RecordDeletion.h"
 #include "platform/gui/ModalRunner.h"
 
 using carnelio::CChoosePhysicianDlg;
