@@ -156,6 +156,8 @@ Selection Select(Database& db, const BackupChoice& choice) {
     case BackupScope::AllPatients: return {PatientsOf(db, choice.iddr), {}};
     case BackupScope::CurrentPatient:
     case BackupScope::SelectedPatients: {
+      if (!choice.stamps.empty() && PatientStamps(db, choice.patients) != choice.stamps)
+        throw BackupError(kListedPatientsChanged);
       Selection s;
       for (long regNo : choice.patients)
         if (HasRow(db, "PBNEW", "REG_NO", regNo)) s.patients.push_back(regNo);
@@ -590,6 +592,33 @@ int TakeBackup(Database& live, const std::filesystem::path& dataRoot, const std:
   return int(selection.patients.size());
 }
 
+std::vector<std::int64_t> PatientStamps(Database& db, const std::vector<long>& regNos) {
+  Statement st = db.Prepare("SELECT " + Quoted(platform::db::kPatientStampColumn) +
+                            " FROM \"PBNEW\" WHERE \"REG_NO\" = ?1 ORDER BY rowid LIMIT 1");
+  std::vector<std::int64_t> stamps;
+  for (long regNo : regNos) {
+    st.Reset();
+    st.BindInt(1, regNo);
+    stamps.push_back(st.Step() ? st.ColumnInt(0) : 0);
+  }
+  return stamps;
+}
+
+std::vector<std::int64_t> BackupPatientStamps(const std::filesystem::path& folder, const std::vector<long>& regNos) {
+  const std::filesystem::path file = BackupDatabasePath(folder);
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec)) throw BackupError(NoBackupDatabaseMessage(folder.string()));
+  try {
+    Database backup(file, platform::db::OpenMode::ExistingOnly);
+    Statement has = backup.Prepare("SELECT 1 FROM pragma_table_info('PBNEW') WHERE name = ?1");
+    has.BindText(1, platform::db::kPatientStampColumn);
+    if (!has.Step()) return {};  // a backup of an earlier version: by number alone
+    return PatientStamps(backup, regNos);
+  } catch (const platform::db::DbError& e) {
+    throw BackupError(DbMessage(e));
+  }
+}
+
 std::string LeftOutMessage(const std::string& done, const std::vector<std::string>& leftOut) {
   std::string text = done + "\n\nThese files could not be read and were left out of the backup:";
   for (const std::string& why : leftOut) text += "\n" + why;
@@ -750,9 +779,20 @@ std::map<long, long> CopyNumberedRows(Database& db, const char* table, const cha
   return renumbered;
 }
 
+// A restored row (a patient's, a physician's) keeps the identity the backup holds (a new one when it holds none).
+void CarryStamp(Database& db, const char* table, const char* idColumn, long id) {
+  const std::string stamp = Quoted(platform::db::kRowStampColumn);
+  Statement st = db.Prepare("UPDATE main." + Quoted(table) + " SET " + stamp + " = coalesce((SELECT " + stamp +
+                            " FROM bkp." + Quoted(table) + " WHERE " + Quoted(idColumn) +
+                            " = ?1 ORDER BY rowid LIMIT 1), " + stamp + ") WHERE " + Quoted(idColumn) + " = ?1");
+  st.BindInt(1, id);
+  st.Run();
+}
+
 void RestorePatientRows(Database& db, long regNo, std::map<std::string, std::string>& renamed) {
   for (const char* table : kPatientTables) DeleteRows(db, table, "REG_NO", regNo);
   for (const char* table : {"PBNEW", "MOREINFO", "CASEANL"}) CopyRows(db, table, "REG_NO", regNo);
+  CarryStamp(db, "PBNEW", "REG_NO", regNo);
   CopyNumberedRows(db, "FOLLOW", "FLWID", regNo, "NULL");
   // A report's file goes with its number.
   for (const auto& [id, newId] : CopyNumberedRows(db, "REPORTS", "RPT_ID", regNo, kNextReportIdSql))
@@ -825,16 +865,6 @@ std::vector<std::string> LeaveOffOthersNames(Database& live, FileSwitch& files, 
   return lines;
 }
 
-// The physician's row keeps the identity the backup holds (a new one when the backup holds none).
-void CarryPhysicianStamp(Database& db, long iddr) {
-  const std::string stamp = Quoted(platform::db::kPhysicianStampColumn);
-  Statement st = db.Prepare("UPDATE main.\"PHYSIDAT\" SET " + stamp + " = coalesce((SELECT " + stamp +
-                            " FROM bkp.\"PHYSIDAT\" WHERE \"IDDR\" = ?1 ORDER BY rowid LIMIT 1), " + stamp +
-                            ") WHERE \"IDDR\" = ?1");
-  st.BindInt(1, iddr);
-  st.Run();
-}
-
 // The live media files of the patients replaced that the restored lists no longer name and no patient outside the
 // restore lists: no one would list them after the restore, so they go with it (the safety copy keeps them).
 std::vector<std::string> MediaNoLongerListed(Database& live, const std::filesystem::path& patdata,
@@ -865,7 +895,7 @@ void RestorePhysicianRows(Database& db, long iddr) {
     DeleteRows(db, table, "IDDR", iddr);
     CopyRows(db, table, "IDDR", iddr);
   }
-  CarryPhysicianStamp(db, iddr);
+  CarryStamp(db, "PHYSIDAT", "IDDR", iddr);
 }
 
 // A copy of the live database while `live` holds the write lock (an online backup of a connection in a write

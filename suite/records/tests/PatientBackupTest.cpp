@@ -98,6 +98,12 @@ class PatientBackupTest : public ::testing::Test {
     });
   }
 
+  // Patient 1's row deleted and his number given to a new row (as a database of an earlier version could).
+  void DeleteRowAndGiveNumberAgain() {
+    Db().Exec("DELETE FROM PBNEW WHERE REG_NO = 1");
+    Db().Exec("INSERT INTO PBNEW (REG_NO, IDDR, FNAME) VALUES (1, 1, 'Other')");
+  }
+
   static platform::TempDir* sample;
   platform::TempDir tmp_;
   std::optional<platform::db::Database> db_;
@@ -705,6 +711,36 @@ TEST_F(PatientBackupTest, ARestoreIntoAnotherPhysiciansRowSaysWhosePatientsTheyW
     EXPECT_EQ(result.cancelled, !answer);
     EXPECT_EQ(Count("SELECT count(*) FROM PBNEW WHERE IDDR = 1") > 0, answer);
   }
+}
+
+// A patient is his row: the backup keeps its identity, a restore carries it back, and a list read before his
+// number named another row (deleted and given again, or another backup put in the folder) does nothing.
+TEST_F(PatientBackupTest, SelectedPatientsAreTheirRowsForTheBackupTheRestoreAndItsUndo) {
+  const std::vector<std::int64_t> listed = PatientStamps(Db(), {1});
+  ASSERT_NE(listed[0], 0);
+  EXPECT_EQ(TakeBackup(Db(), Root(), Folder(), {BackupScope::SelectedPatients, 1, {1}, listed}), 1);
+  EXPECT_EQ(BackupPatientStamps(Folder(), {1}), listed) << "the backup keeps his identity";
+
+  DeleteRowAndGiveNumberAgain();
+  const std::vector<std::int64_t> now = PatientStamps(Db(), {1});
+  ASSERT_NE(now, listed);
+  try {
+    TakeBackup(Db(), Root(), Folder(), {BackupScope::SelectedPatients, 1, {1}, listed});
+    ADD_FAILURE() << "a backup of the row listed before";
+  } catch (const BackupError& e) {
+    EXPECT_STREQ(e.what(), kListedPatientsChanged);
+  }
+  auto yes = [](const ReplaceQuestion&) { return true; };
+  EXPECT_THROW(RestoreBackup(Db(), Root(), Folder(), {BackupScope::SelectedPatients, 1, {1}, now}, yes),
+               BackupError);
+  const RestoreResult restored =
+      RestoreBackup(Db(), Root(), Folder(), {BackupScope::SelectedPatients, 1, {1}, listed}, yes);
+  EXPECT_EQ(PatientStamps(Db(), {1}), listed) << "the restore carries his identity back";
+  // The undo: the safety copy holds the row the restore replaced, with its identity.
+  const fs::path copy = platform::ResolveDataPath(Root(), restored.beforeRestoreCopy);
+  EXPECT_EQ(BackupPatientStamps(copy, {1}), now);
+  RestoreBackup(Db(), Root(), copy, {BackupScope::SelectedPatients, 1, {1}, now}, yes);
+  EXPECT_EQ(PatientStamps(Db(), {1}), now);
 }
 
 }  // namespace
