@@ -121,7 +121,7 @@ TEST(Schema, OlderFileIsCompletedAndKeepsItsRows) {
   EnsureSchema(db);
   EXPECT_EQ(SchemaVersion(db), kSchemaVersion);
   std::vector<std::string> columns = ColumnsOf(db, "PBNEW");
-  EXPECT_EQ(std::set<std::string>(columns.begin(), columns.end()).size(), 28u);
+  EXPECT_EQ(std::set<std::string>(columns.begin(), columns.end()).size(), 29u);  // with the row identity
   Statement st = db.Prepare("SELECT FNAME, LNAME, TITLE, AGE FROM PBNEW WHERE REG_NO = 12");
   ASSERT_TRUE(st.Step());
   EXPECT_EQ(st.ColumnText(0), "Asha");
