@@ -46,7 +46,10 @@ inline constexpr const char* kPatientSetAsideNotDeleted =
 // undone first (`toldFirst` hears what was done); while one runs, the deletion is refused
 // (kPatientSetAsideNotDeleted). Returns the message of a failure, or empty text.
 std::string DeletePatient(platform::db::Database& db, const std::filesystem::path& dataRoot, long regNo,
-                          const ToldBefore& toldFirst = {});
+                          const ToldBefore& toldFirst);
+inline std::string DeletePatient(platform::db::Database& db, const std::filesystem::path& dataRoot, long regNo) {
+  return DeletePatient(db, dataRoot, regNo, {});
+}
 
 // The files of a physician that go with his rows, in this order: his patients' case records, their recorded
 // cases, their media files (as above, kept when a patient of another physician lists them), their reports and
