@@ -273,14 +273,16 @@ void UpgradeToVersion7(Database& db) {
   KeepHighestNumber(db, "RPTSEQ", "LAST_RPT_ID", "REPORTS", "RPT_ID", "SELECT max(\"RPT_ID\") AS n FROM \"REPORTS\"");
 }
 
-// A physician row's identity, which outlives no deletion: rows without one get it when inserted or upgraded.
-void StampPhysicianRows(Database& db) {
-  const std::string column = QuoteIdentifier(kPhysicianStampColumn);
-  if (!ExistingColumns(db, "PHYSIDAT").count(kPhysicianStampColumn))
-    db.Exec("ALTER TABLE \"PHYSIDAT\" ADD COLUMN " + column + " INTEGER");
-  db.Exec("UPDATE \"PHYSIDAT\" SET " + column + " = random() WHERE " + column + " IS NULL");
-  db.Exec("CREATE TRIGGER IF NOT EXISTS \"PHYSIDAT_STAMP\" AFTER INSERT ON \"PHYSIDAT\" FOR EACH ROW WHEN NEW." +
-          column + " IS NULL BEGIN UPDATE \"PHYSIDAT\" SET " + column + " = random() WHERE rowid = NEW.rowid; END");
+// A row's identity, which outlives no deletion: rows without one get it when inserted or upgraded.
+void StampRows(Database& db, const char* table) {
+  const std::string column = QuoteIdentifier(kRowStampColumn);
+  const std::string quoted = QuoteIdentifier(table);
+  if (!ExistingColumns(db, table).count(kRowStampColumn))
+    db.Exec("ALTER TABLE " + quoted + " ADD COLUMN " + column + " INTEGER");
+  db.Exec("UPDATE " + quoted + " SET " + column + " = random() WHERE " + column + " IS NULL");
+  db.Exec("CREATE TRIGGER IF NOT EXISTS " + QuoteIdentifier(std::string(table) + "_STAMP") + " AFTER INSERT ON " +
+          quoted + " FOR EACH ROW WHEN NEW." + column + " IS NULL BEGIN UPDATE " + quoted + " SET " + column +
+          " = random() WHERE rowid = NEW.rowid; END");
 }
 
 }  // namespace
@@ -326,7 +328,8 @@ void EnsureSchema(Database& db) {
   if (version < 5) UpgradeToVersion5(db);
   if (version < 6) UpgradeToVersion6(db);
   if (version < 7) UpgradeToVersion7(db);
-  if (version < 8) StampPhysicianRows(db);
+  if (version < 8) StampRows(db, "PHYSIDAT");
+  if (version < 9) StampRows(db, "PBNEW");
   db.Exec("PRAGMA user_version = " + std::to_string(kSchemaVersion));
   tx.Commit();
 }

@@ -46,7 +46,7 @@ struct TableDef {
   std::vector<IndexDef> indexes = {};
 };
 
-inline constexpr int kSchemaVersion = 8;
+inline constexpr int kSchemaVersion = 9;
 
 // Since version 6 the database refuses a row of MOREINFO, CASEANL, FOLLOW or REPORTS whose REG_NO has no row of
 // PBNEW, with this reason, and keeps the highest registration number ever given in REGSEQ (one row, ID 1).
@@ -54,7 +54,11 @@ inline constexpr int kSchemaVersion = 8;
 // Since version 8 each PHYSIDAT row carries an identity of its own in kPhysicianStampColumn, given when the row is
 // inserted without one (a random number): a physician deleted and his number given again is someone else. The
 // column is not among the table's exchanged columns; a restore carries it over with the row.
-inline constexpr const char* kPhysicianStampColumn = "ROW_STAMP";
+// Since version 9 each PBNEW row carries one the same way, in kPatientStampColumn: a patient is his row, and a
+// backup, which copies the column, keeps it.
+inline constexpr const char* kRowStampColumn = "ROW_STAMP";
+inline constexpr const char* kPhysicianStampColumn = kRowStampColumn;
+inline constexpr const char* kPatientStampColumn = kRowStampColumn;
 inline constexpr const char* kNoPatientRefusal = "The patient of this record is not in the patient database.";
 
 // Every table of the suite, columns in the order the programs exchange them.

@@ -1,6 +1,12 @@
 #include "suite/patients/PatientHold.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
+#include <thread>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -90,6 +96,25 @@ std::optional<PhysicianHold> PhysicianOfMarker(const std::string& marker) {
   const std::optional<std::int64_t> identity = platform::ParseInteger<std::int64_t>(stamp);
   if (!identity) return std::nullopt;
   return PhysicianHold{*iddr, identity};
+}
+
+DataRootHold::DataRootHold(const std::filesystem::path& patdata, std::chrono::milliseconds wait) {
+  fd_ = ::open(patdata.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW);
+  if (fd_ < 0) return;
+  const auto until = std::chrono::steady_clock::now() + wait;
+  while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+    if (errno != EWOULDBLOCK && errno != EINTR) break;  // a folder that takes no lock: unheld
+    if (std::chrono::steady_clock::now() >= until) {
+      ::close(fd_);
+      fd_ = -1;
+      throw PatientSetAside(kDataRootHeld);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+}
+
+DataRootHold::~DataRootHold() {
+  if (fd_ >= 0) ::close(fd_);
 }
 
 bool PatientExists(platform::db::Database& db, long regNo) {

@@ -3,7 +3,9 @@
 // the same patients: one may delete a patient that another still shows. Every save of a patient's rows or
 // files runs inside one write transaction in which his row was found, so that a deletion either finished
 // before (and the save writes nothing) or waits until the save is done (and deletes what it wrote too).
+#include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -28,6 +30,8 @@ class PatientGone : public std::runtime_error {
 inline constexpr const char* kPhysicianDeletedNothingSaved =
     "This physician was deleted by another window or program. Nothing was saved: what you typed is still on the "
     "screen.";
+// A list row of a physician whose row is gone: deleted, his number perhaps given to someone else since.
+inline constexpr const char* kPhysicianRowGone = "This physician was deleted by another window or program.";
 // The same, said by an editor that closes with it.
 inline constexpr const char* kPhysicianDeletedNothingKept =
     "This physician was deleted by another window or program. Nothing was saved.";
@@ -62,6 +66,26 @@ class PatientSetAside : public std::runtime_error {
 bool FilesSetAside(platform::db::Database& db, long regNo);
 // Whether any patient's files are set aside so (a command on many patients meets one of them).
 bool AnyFilesSetAside(platform::db::Database& db);
+
+// A long command (a deletion, a backup, a restore, a pack, a media Add or Del) holds the data root's Patdata folder
+// for its whole length, so that it reads and writes one moment of the data: another such command waits for it a
+// little (kDataRootWait), then is refused with the reason. Commands of one thread do not nest.
+inline constexpr const char* kDataRootHeld =
+    "Another window or program is deleting, backing up, restoring or packing patient data; please try again when "
+    "it is done.";
+inline constexpr std::chrono::milliseconds kDataRootWait{2000};
+class DataRootHold {
+ public:
+  // Throws PatientSetAside(kDataRootHeld) when another command still holds `patdata` after the wait. A folder that
+  // cannot be opened goes unheld (nothing can be written in it either).
+  explicit DataRootHold(const std::filesystem::path& patdata, std::chrono::milliseconds wait = kDataRootWait);
+  ~DataRootHold();
+  DataRootHold(const DataRootHold&) = delete;
+  DataRootHold& operator=(const DataRootHold&) = delete;
+
+ private:
+  int fd_ = -1;
+};
 
 bool PatientExists(platform::db::Database& db, long regNo);
 bool PhysicianExists(platform::db::Database& db, long iddr);

@@ -63,20 +63,27 @@ std::optional<Journal> ReadJournal(const std::filesystem::path& work) {
 }
 
 // Renames the staged copies still in the work folder into their places, in the journal's order, and removes the
-// dropped places. A place that changed since the journal was written is left as it is and returned.
+// dropped places. A place that changed since the journal was written is left as it is and returned; a file that
+// went meanwhile is no newer file. A place `wanted` refuses (no one's any more) is not written.
 std::vector<std::filesystem::path> PlaceStaged(const std::filesystem::path& root, const std::filesystem::path& work,
-                                               const std::vector<SwitchEntry>& staged) {
+                                               const std::vector<SwitchEntry>& staged,
+                                               const std::function<bool(const std::string&)>& wanted = {}) {
   std::vector<std::filesystem::path> kept;
   for (const SwitchEntry& e : staged) {
     std::error_code ec;
     const std::filesystem::path to = platform::ResolveDataPath(root, e.place);
-    const bool changed = !e.found.empty() && PlaceStamp(to) != e.found;
+    const std::string now = PlaceStamp(to);
+    const bool changed = !e.found.empty() && now != e.found && now != "-";
     if (e.copy.empty()) {
       if (!changed && !std::filesystem::is_directory(std::filesystem::symlink_status(to, ec)))
         std::filesystem::remove(to, ec);
       continue;
     }
     if (!std::filesystem::exists(std::filesystem::symlink_status(work / e.copy, ec))) continue;  // placed before
+    if (wanted && !wanted(e.place)) {  // its patient went after the commit: the file would be no one's
+      std::filesystem::remove(work / e.copy, ec);
+      continue;
+    }
     if (changed) {  // written after the break: the newer file stays
       std::filesystem::remove(work / e.copy, ec);
       kept.push_back(to);
@@ -181,7 +188,8 @@ std::vector<std::filesystem::path> FileSwitch::Finish() {
 
 SwitchOutcome RecoverSwitch(const std::filesystem::path& root, const std::string& workName,
                             const std::function<bool(const std::string&)>& committed,
-                            std::vector<std::filesystem::path>* keptNewer) {
+                            std::vector<std::filesystem::path>* keptNewer,
+                            const std::function<bool(const std::string&)>& wanted) {
   const std::filesystem::path work = root / workName;
   std::error_code ec;
   if (!std::filesystem::is_directory(std::filesystem::symlink_status(work, ec))) return SwitchOutcome::Nothing;
@@ -190,7 +198,7 @@ SwitchOutcome RecoverSwitch(const std::filesystem::path& root, const std::string
   try {
     const std::optional<Journal> journal = ReadJournal(work);
     if (journal && committed(journal->marker)) {
-      std::vector<std::filesystem::path> kept = PlaceStaged(root, work, journal->staged);
+      std::vector<std::filesystem::path> kept = PlaceStaged(root, work, journal->staged, wanted);
       if (keptNewer) keptNewer->insert(keptNewer->end(), kept.begin(), kept.end());
       RemoveWork(work);
       return SwitchOutcome::Finished;

@@ -85,11 +85,13 @@ class FileSwitch {
 enum class SwitchOutcome { Nothing, Finished, Undone, Busy, Failed };
 
 // Finishes or undoes the switch `root`/`workName` that no program holds; `committed(marker)` says whether its
-// command committed. The places kept because they were written after the break are added to `keptNewer`.
+// command committed. The places kept because they were written after the break are added to `keptNewer`. When
+// `wanted` is given, a staged file is placed only where it says yes (a place the rows still name).
 // Never throws: a switch that cannot be finished is Failed and left as it is.
 SwitchOutcome RecoverSwitch(const std::filesystem::path& root, const std::string& workName,
                             const std::function<bool(const std::string& marker)>& committed,
-                            std::vector<std::filesystem::path>* keptNewer = nullptr);
+                            std::vector<std::filesystem::path>* keptNewer = nullptr,
+                            const std::function<bool(const std::string& place)>& wanted = {});
 
 // Renames `from` to `to` only when nothing is at `to`; false (and `from` stays) when something is.
 // Throws std::system_error on any other failure.

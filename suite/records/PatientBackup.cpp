@@ -19,6 +19,7 @@
 #include "suite/records/MediaLists.h"
 #include "suite/records/RecordDeletion.h"
 #include "suite/patients/PatientHold.h"
+#include "suite/patients/PhysicianLogin.h"
 #include "platform/base/BinaryIO.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/OwnFolders.h"
@@ -106,12 +107,57 @@ void ReduceCopy(const std::filesystem::path& file, const Selection& selection, b
   copy.Exec("PRAGMA journal_mode=DELETE");
 }
 
+// A backup of patients names the row of the physician whose patients they are, in a table of its own: a restore
+// into another physician's row (his number deleted and given again, or another data root's) asks first.
+constexpr const char* kBackupPhysicianTable = "BACKUP_PHYSICIAN";
+
+struct BackupPhysician {
+  long iddr = 0;
+  std::optional<std::int64_t> stamp;
+  std::string name;
+};
+
+bool IsPatientsScope(BackupScope scope) {
+  return scope == BackupScope::AllPatients || scope == BackupScope::CurrentPatient ||
+         scope == BackupScope::SelectedPatients;
+}
+
+void NameBackupPhysician(Database& live, const std::filesystem::path& file, long iddr) {
+  BackupPhysician physician{iddr, PhysicianStamp(live, iddr), {}};
+  Statement read = live.Prepare(
+      "SELECT \"FNAME\", \"MNAME\", \"LNAME\" FROM \"PHYSIDAT\" WHERE \"IDDR\" = ?1 ORDER BY rowid LIMIT 1");
+  read.BindInt(1, iddr);
+  if (read.Step()) physician.name = PhysicianListName(read.ColumnText(0), read.ColumnText(1), read.ColumnText(2));
+  Database copy(file, platform::db::OpenMode::ExistingOnly);
+  copy.Exec(std::string("CREATE TABLE ") + Quoted(kBackupPhysicianTable) +
+            " (\"IDDR\" INTEGER, \"ROW_STAMP\" INTEGER, \"NAME\" TEXT)");
+  Statement write = copy.Prepare(std::string("INSERT INTO ") + Quoted(kBackupPhysicianTable) + " VALUES (?1, ?2, ?3)");
+  write.BindInt(1, iddr).BindText(3, physician.name);
+  if (physician.stamp) write.BindInt(2, *physician.stamp);
+  write.Run();
+}
+
+// The physician a backup names; none in a backup of an earlier version, or of no patients.
+std::optional<BackupPhysician> BackupPhysicianOf(Database& backup) {
+  Statement table = backup.Prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1");
+  table.BindText(1, kBackupPhysicianTable);
+  if (!table.Step()) return std::nullopt;
+  Statement st = backup.Prepare(std::string("SELECT \"IDDR\", \"ROW_STAMP\", \"NAME\" FROM ") +
+                                Quoted(kBackupPhysicianTable) + " LIMIT 1");
+  if (!st.Step()) return std::nullopt;
+  BackupPhysician physician{long(st.ColumnInt(0)), std::nullopt, st.ColumnText(2)};
+  if (!st.ColumnIsNull(1)) physician.stamp = st.ColumnInt(1);
+  return physician;
+}
+
 // What a choice names in `db`: for a backup the live database, for a restore the backup's.
 Selection Select(Database& db, const BackupChoice& choice) {
   switch (choice.scope) {
     case BackupScope::AllPatients: return {PatientsOf(db, choice.iddr), {}};
     case BackupScope::CurrentPatient:
     case BackupScope::SelectedPatients: {
+      if (!choice.stamps.empty() && PatientStamps(db, choice.patients) != choice.stamps)
+        throw BackupError(kListedPatientsChanged);
       Selection s;
       for (long regNo : choice.patients)
         if (HasRow(db, "PBNEW", "REG_NO", regNo)) s.patients.push_back(regNo);
@@ -344,6 +390,15 @@ std::string SafetyPatdata(const std::string& beforeRestore) {
   return beforeRestore.substr(beforeRestore.find('\\') + 1) + "\\Patdata";
 }
 
+// Every file the rows of `db` name, as names under Patdata in ASCII lower case: a restore finished at the start
+// places no file whose patient was deleted after its commit.
+std::set<std::string> NamedFiles(Database& db) {
+  std::set<std::string> names;
+  for (const std::string& name : FilesOf(db, {AllPatients(db), AllPhysicians(db)}))
+    names.insert(platform::AsciiLowerCopy(name));
+  return names;
+}
+
 bool RestoreCommitted(Database& live, const std::string& copyFile) {
   Statement st = live.Prepare("SELECT 1 FROM \"BACKREST\" WHERE \"KIND\" = ?1 AND \"FOLDER\" = ?2");
   st.BindText(1, kBeforeRestoreKind).BindText(2, copyFile);
@@ -355,9 +410,14 @@ bool RestoreCommitted(Database& live, const std::string& copyFile) {
 SwitchOutcome RecoverRestore(Database& live, const std::filesystem::path& dataRoot,
                              std::vector<std::filesystem::path>* keptNewer = nullptr) {
   const std::filesystem::path patdata = platform::ResolveDataPath(dataRoot, "Patdata");
+  std::optional<std::set<std::string>> named;  // read once, when the restore committed
+  auto wanted = [&](const std::string& place) {
+    if (!named) named = NamedFiles(live);
+    return place.starts_with("BeforeRestore") || named->count(platform::AsciiLowerCopy(place)) > 0;
+  };
   const SwitchOutcome outcome = RecoverSwitch(
       patdata, kRestoreWork, [&live](const std::string& marker) { return RestoreCommitted(live, marker); },
-      keptNewer);
+      keptNewer, wanted);
   if (outcome != SwitchOutcome::Busy) RemoveDatabaseFiles(patdata / ".Restore.db");
   return outcome;
 }
@@ -370,6 +430,15 @@ Selection Present(Database& live, const Selection& s) {
   for (long iddr : s.physicians)
     if (HasRow(live, "PHYSIDAT", "IDDR", iddr)) present.physicians.push_back(iddr);
   return present;
+}
+
+// The data root held for a backup's or a restore's length; BackupError(kDataRootHeld) while another command holds it.
+DataRootHold HoldDataRoot(const std::filesystem::path& dataRoot) {
+  try {
+    return DataRootHold(platform::ResolveDataPath(dataRoot, "Patdata"));
+  } catch (const PatientSetAside& e) {
+    throw BackupError(e.what());
+  }
 }
 
 // What a command broken off set aside is finished or undone before a backup or a restore; BackupError while one
@@ -451,6 +520,7 @@ int TakeBackup(Database& live, const std::filesystem::path& dataRoot, const std:
   std::error_code ec;
   if (!folder.is_absolute() || !std::filesystem::is_directory(folder, ec))
     throw BackupError(kNoBackupFolder + folder.string());
+  const DataRootHold hold = HoldDataRoot(dataRoot);  // the backup reads one moment of the data
   FinishBrokenCommandsFirst(live, dataRoot, toldFirst);
   Selection selection;
   platform::db::DateTime committed;
@@ -473,11 +543,15 @@ int TakeBackup(Database& live, const std::filesystem::path& dataRoot, const std:
       percent.Part(0, 40, std::size_t(done), std::size_t(total));
     });
     ReduceCopy(staging, selection, choice.scope == BackupScope::Everything);
+    if (IsPatientsScope(choice.scope)) NameBackupPhysician(live, staging, choice.iddr);
     BreakPoint("database staged");
     const std::filesystem::path livePatdata = platform::ResolveDataPath(dataRoot, "Patdata");
     const std::size_t patients = selection.patients.size();
-    const std::vector<std::string> names =
-        FilesOf(live, selection, [&](std::size_t done) { percent.Part(40, 70, done, patients); });
+    std::vector<std::string> names;  // the files the backup's own rows name
+    {
+      Database copy(staging, platform::db::OpenMode::ExistingOnly);
+      names = FilesOf(copy, selection, [&](std::size_t done) { percent.Part(40, 70, done, patients); });
+    }
     // Whether a file is there is read from one listing of each folder: most patients have few files.
     const PatdataListing liveFiles(livePatdata), folderFiles(target.parent_path());
     for (std::size_t i = 0; i < names.size(); ++i) {
@@ -522,6 +596,33 @@ int TakeBackup(Database& live, const std::filesystem::path& dataRoot, const std:
   }
   percent.Part(100, 100, 0, 0);
   return int(selection.patients.size());
+}
+
+std::vector<std::int64_t> PatientStamps(Database& db, const std::vector<long>& regNos) {
+  Statement st = db.Prepare("SELECT " + Quoted(platform::db::kPatientStampColumn) +
+                            " FROM \"PBNEW\" WHERE \"REG_NO\" = ?1 ORDER BY rowid LIMIT 1");
+  std::vector<std::int64_t> stamps;
+  for (long regNo : regNos) {
+    st.Reset();
+    st.BindInt(1, regNo);
+    stamps.push_back(st.Step() ? st.ColumnInt(0) : 0);
+  }
+  return stamps;
+}
+
+std::vector<std::int64_t> BackupPatientStamps(const std::filesystem::path& folder, const std::vector<long>& regNos) {
+  const std::filesystem::path file = BackupDatabasePath(folder);
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec)) throw BackupError(NoBackupDatabaseMessage(folder.string()));
+  try {
+    Database backup(file, platform::db::OpenMode::ExistingOnly);
+    Statement has = backup.Prepare("SELECT 1 FROM pragma_table_info('PBNEW') WHERE name = ?1");
+    has.BindText(1, platform::db::kPatientStampColumn);
+    if (!has.Step()) return {};  // a backup of an earlier version: by number alone
+    return PatientStamps(backup, regNos);
+  } catch (const platform::db::DbError& e) {
+    throw BackupError(DbMessage(e));
+  }
 }
 
 std::string LeftOutMessage(const std::string& done, const std::vector<std::string>& leftOut) {
@@ -611,6 +712,16 @@ void StageBackup(const std::filesystem::path& backupFile, const std::filesystem:
   }
 }
 
+// The question before a backup's patients go to a physician's row other than the one they were backed up under.
+ReplaceQuestion AnotherPhysiciansPatients(const BackupPhysician& whose, const Selection& s) {
+  ReplaceQuestion question;
+  question.text = std::string(kAnotherPhysiciansPatients) + whose.name + " (Dr. Id. " + std::to_string(whose.iddr) +
+                  "), not of the physician you are working as.";
+  for (long regNo : s.patients) question.listed.push_back(std::to_string(regNo));
+  question.ending = "Restore them as your patients?";
+  return question;
+}
+
 // The question before rows of the database are replaced, with nothing listed when nothing would be.
 ReplaceQuestion AskReplace(Database& live, const Selection& s, const std::string& copy) {
   ReplaceQuestion question;
@@ -673,9 +784,20 @@ std::map<long, long> CopyNumberedRows(Database& db, const char* table, const cha
   return renumbered;
 }
 
+// A restored row (a patient's, a physician's) keeps the identity the backup holds (a new one when it holds none).
+void CarryStamp(Database& db, const char* table, const char* idColumn, long id) {
+  const std::string stamp = Quoted(platform::db::kRowStampColumn);
+  Statement st = db.Prepare("UPDATE main." + Quoted(table) + " SET " + stamp + " = coalesce((SELECT " + stamp +
+                            " FROM bkp." + Quoted(table) + " WHERE " + Quoted(idColumn) +
+                            " = ?1 ORDER BY rowid LIMIT 1), " + stamp + ") WHERE " + Quoted(idColumn) + " = ?1");
+  st.BindInt(1, id);
+  st.Run();
+}
+
 void RestorePatientRows(Database& db, long regNo, std::map<std::string, std::string>& renamed) {
   for (const char* table : kPatientTables) DeleteRows(db, table, "REG_NO", regNo);
   for (const char* table : {"PBNEW", "MOREINFO", "CASEANL"}) CopyRows(db, table, "REG_NO", regNo);
+  CarryStamp(db, "PBNEW", "REG_NO", regNo);
   CopyNumberedRows(db, "FOLLOW", "FLWID", regNo, "NULL");
   // A report's file goes with its number.
   for (const auto& [id, newId] : CopyNumberedRows(db, "REPORTS", "RPT_ID", regNo, kNextReportIdSql))
@@ -749,16 +871,6 @@ std::vector<std::string> LeaveOffOthersNames(Database& live, FileSwitch& files, 
   return lines;
 }
 
-// The physician's row keeps the identity the backup holds (a new one when the backup holds none).
-void CarryPhysicianStamp(Database& db, long iddr) {
-  const std::string stamp = Quoted(platform::db::kPhysicianStampColumn);
-  Statement st = db.Prepare("UPDATE main.\"PHYSIDAT\" SET " + stamp + " = coalesce((SELECT " + stamp +
-                            " FROM bkp.\"PHYSIDAT\" WHERE \"IDDR\" = ?1 ORDER BY rowid LIMIT 1), " + stamp +
-                            ") WHERE \"IDDR\" = ?1");
-  st.BindInt(1, iddr);
-  st.Run();
-}
-
 // The live media files of the patients replaced that the restored lists no longer name and no patient outside the
 // restore lists: no one would list them after the restore, so they go with it (the safety copy keeps them).
 std::vector<std::string> MediaNoLongerListed(Database& live, const std::filesystem::path& patdata,
@@ -789,7 +901,7 @@ void RestorePhysicianRows(Database& db, long iddr) {
     DeleteRows(db, table, "IDDR", iddr);
     CopyRows(db, table, "IDDR", iddr);
   }
-  CarryPhysicianStamp(db, iddr);
+  CarryStamp(db, "PHYSIDAT", "IDDR", iddr);
 }
 
 // A copy of the live database while `live` holds the write lock (an online backup of a connection in a write
@@ -833,6 +945,7 @@ RestoreResult RestoreBackup(Database& live, const std::filesystem::path& dataRoo
   }
   const std::filesystem::path patdata = platform::ResolveDataPath(dataRoot, "Patdata");
   RefuseOwnDatabase(live, backupFile);
+  const DataRootHold hold = HoldDataRoot(dataRoot);
   FinishBrokenCommandsFirst(live, dataRoot, toldFirst);
   if (RecoverRestore(live, dataRoot) == SwitchOutcome::Busy) throw BackupError(kRestoreUnderWay);
   try {
@@ -840,11 +953,16 @@ RestoreResult RestoreBackup(Database& live, const std::filesystem::path& dataRoo
     const std::filesystem::path staging = files.Work() / "Backup.db";
     StageBackup(backupFile, staging);
     Selection selection;
+    std::optional<BackupPhysician> whose;
     {
       Database copy(staging, platform::db::OpenMode::ExistingOnly);
       selection = Select(copy, choice);
+      whose = BackupPhysicianOf(copy);
     }
     if (selection.patients.empty() && selection.physicians.empty()) throw BackupError(kNothingToRestore);
+    if (IsPatientsScope(choice.scope) && whose && whose->stamp && PhysicianStamp(live, choice.iddr) != whose->stamp &&
+        !confirm(AnotherPhysiciansPatients(*whose, selection)))
+      return {true, {}, 0, 0, {}, {}, {}};
     const platform::db::DateTime now = LocalNow();
     const std::string beforeRestore = BeforeRestoreName(dataRoot, now);
     const std::filesystem::path copyFolder = platform::ResolveDataPath(dataRoot, beforeRestore);
@@ -875,8 +993,15 @@ RestoreResult RestoreBackup(Database& live, const std::filesystem::path& dataRoo
       std::set<MediaName>& names = listedBefore[regNo];
       for (const std::string& name : MediaNamesOf(live, regNo)) names.emplace(name);
     }
+    std::vector<std::string> reportsBefore;  // the replaced patients' reports: those the backup lacks go
+    for (long regNo : replaced.patients)
+      for (long rptId : ReportIdsOf(live, regNo)) reportsBefore.push_back(ReportFileName(rptId));
     std::map<std::string, std::string> renamed;
     for (long regNo : selection.patients) RestorePatientRows(live, regNo, renamed);
+    const std::vector<std::string> restoredNames = FilesOf(live, {selection.patients, {}});
+    for (const std::string& name : reportsBefore)
+      if (std::find(restoredNames.begin(), restoredNames.end(), name) == restoredNames.end())
+        files.Drop(name);  // kept in the safety copy
     result.keptMedia =
         LeaveOffOthersNames(live, files, patdata, backupFile.parent_path(), beforeRestore, listedBefore);
     for (long iddr : selection.physicians) RestorePhysicianRows(live, iddr);

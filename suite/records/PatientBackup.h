@@ -14,6 +14,7 @@
 // put in place. A media name that a patient outside the restore lists stays his: the restored lists leave it off
 // and the backup's file is kept aside in the safety copy's folder. The next start,
 // backup or restore finishes or undoes what a kill broke off and removes its leftovers.
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -47,7 +48,18 @@ struct BackupChoice {
   BackupScope scope = BackupScope::AllPatients;
   long iddr = 0;               // the active physician
   std::vector<long> patients;  // CurrentPatient and SelectedPatients
+  // The identity of each listed patient's row as the list read it (PatientStamps), in the same order; empty: by
+  // number alone. A row of another identity by now refuses the command (kListedPatientsChanged).
+  std::vector<std::int64_t> stamps = {};
 };
+inline constexpr const char* kListedPatientsChanged =
+    "A patient listed was deleted or replaced by another window or program since the list was read; nothing was "
+    "done. Please look at the list again.";
+// The identities of the rows of `regNos` in `db` (the live database or a backup's), in that order (0 for one not
+// there).
+std::vector<std::int64_t> PatientStamps(platform::db::Database& db, const std::vector<long>& regNos);
+// The same, read from a folder's backup. Throws BackupError as ListBackupPatients does.
+std::vector<std::int64_t> BackupPatientStamps(const std::filesystem::path& folder, const std::vector<long>& regNos);
 
 // A failure with the message to show.
 class BackupError : public std::runtime_error {
@@ -137,6 +149,9 @@ struct ReplaceQuestion {
   std::string ending;               // the question, and where the safety copy is kept
 };
 using ConfirmReplace = std::function<bool(const ReplaceQuestion& question)>;
+// A backup names the physician's row whose patients it holds: a restore of them into another physician's row
+// (the number deleted and given again since) asks first, with this text followed by his name and number.
+inline constexpr const char* kAnotherPhysiciansPatients = "These patients were backed up as the patients of ";
 
 struct RestoreResult {
   bool cancelled = false;  // the replacement was declined: nothing changed

@@ -77,9 +77,19 @@ void PutBack(const fs::path& patdata, const std::vector<std::pair<fs::path, fs::
   }
 }
 
+// The journal goes last: while any file set aside is left, the next start still reads what the deletion was.
 void RemoveOwn(const fs::path& own) {
   std::error_code ec;
-  fs::remove_all(own, ec);
+  std::vector<fs::path> files;
+  for (const fs::directory_entry& entry : fs::directory_iterator(own, ec))
+    if (entry.path().filename() != kJournal) files.push_back(entry.path());
+  for (const fs::path& file : files) {
+    fs::remove_all(file, ec);
+    BreakPoint("set-aside file removed");
+  }
+  platform::SyncFolderOf(own / kJournal);
+  fs::remove(own / kJournal, ec);
+  fs::remove(own, ec);
   fs::remove(own.parent_path(), ec);  // only when empty
 }
 
@@ -137,7 +147,10 @@ std::vector<DeletionOutcome> RecoverPendingDeletions(const fs::path& folder,
     if (!lock.Held()) continue;  // a deletion under way
     std::ifstream journal(own / kJournal);
     std::string marker;
-    std::getline(journal, marker);
+    if (!std::getline(journal, marker) || marker.empty()) {  // the journal comes before any move: nothing was moved
+      RemoveOwn(own);
+      continue;
+    }
     std::vector<std::pair<fs::path, fs::path>> moved;
     for (std::string line; std::getline(journal, line);)
       if (const std::size_t tab = line.find('\t'); tab != std::string::npos)

@@ -4,6 +4,7 @@
 #include <functional>
 #include <set>
 
+#include "suite/records/BrokenCommands.h"
 #include "suite/records/CBkpRestRS.h"
 #include "suite/records/MediaLists.h"
 #include "suite/records/PendingDeletion.h"
@@ -108,6 +109,10 @@ void AddMediaFiles(std::vector<PatientFile>& files, platform::db::Database& db, 
   }
 }
 
+std::filesystem::path PatdataOf(const std::filesystem::path& dataRoot) {
+  return platform::ResolveDataPath(dataRoot, "Patdata");
+}
+
 std::filesystem::path ReportFile(const std::filesystem::path& dataRoot, long rptId) {
   return platform::ResolveDataPath(dataRoot, "Patdata\\Reports\\" + std::to_string(rptId) + ".rep");
 }
@@ -138,17 +143,20 @@ void RemoveLeftovers(const std::vector<PatientFile>& files) {
   }
 }
 
-// Sets the files aside in a transaction that runs `deleteRows`; they are deleted after its commit.
+// In one transaction: `gather` reads what goes (filling `files`, and the marker), the files are set aside and
+// `deleteRows` runs; the files are deleted after its commit.
 std::string DeleteWithFiles(platform::db::Database& db, const std::filesystem::path& dataRoot,
                             const std::string& marker, const std::vector<PatientFile>& files,
-                            const std::function<void()>& deleteRows) {
-  PendingDeletion pending(PendingDeletionFolder(dataRoot), marker);
+                            const std::function<void()>& gather, const std::function<void()>& deleteRows) {
+  std::optional<PendingDeletion> pending;
   std::string message = InOneTransaction(db, [&] {
-    for (const PatientFile& file : files) pending.Remove(file.path, file.failure);
+    gather();
+    pending.emplace(PendingDeletionFolder(dataRoot), marker);
+    for (const PatientFile& file : files) pending->Remove(file.path, file.failure);
     deleteRows();
   });
   if (!message.empty()) return message;
-  pending.Commit();
+  pending->Commit();
   RemoveLeftovers(files);
   return message;
 }
@@ -206,32 +214,59 @@ std::filesystem::path PendingDeletionFolder(const std::filesystem::path& dataRoo
   return platform::ResolveDataPath(dataRoot, "Patdata") / ".deleting";
 }
 
-// The files are gathered before the transaction; a failure to read them deletes nothing.
-std::string DeletePatient(platform::db::Database& db, const std::filesystem::path& dataRoot, long regNo) {
-  std::vector<PatientFile> files;
+// A command broken off that holds what the deletion would delete is finished or undone first (its files would
+// otherwise be set aside with the rows, or placed after them for no one); one under way refuses the deletion.
+// The files are gathered inside the transaction, so that they are those of the rows it deletes.
+std::string DeletePatient(platform::db::Database& db, const std::filesystem::path& dataRoot, long regNo,
+                          const ToldBefore& toldFirst) {
+  std::optional<DataRootHold> hold;  // for the deletion's whole length
   try {
-    files = PatientFilesOf(db, dataRoot, regNo);
+    hold.emplace(PatdataOf(dataRoot));
+    const std::string told = FinishCommandsOfPatient(db, dataRoot, regNo, kPatientSetAsideNotDeleted);
+    if (!told.empty() && toldFirst) toldFirst(told);
   } catch (const platform::db::DbError& e) {
     return e.what() + std::string(kUnableToProceed);
+  } catch (const PatientSetAside& e) {
+    return e.what();
   }
-  return DeleteWithFiles(db, dataRoot, "patient " + std::to_string(regNo), files,
-                         [&] { DeletePatientRows(db, regNo); });
+  std::vector<PatientFile> files;
+  return DeleteWithFiles(db, dataRoot, "patient " + std::to_string(regNo), files, [&] {
+    if (PatientExists(db, regNo) && FilesSetAside(db, regNo)) throw PatientSetAside(kPatientSetAsideNotDeleted);
+    files = PatientFilesOf(db, dataRoot, regNo);
+  }, [&] { DeletePatientRows(db, regNo); });
+}
+
+std::string DeletePhysician(platform::db::Database& db, const std::filesystem::path& dataRoot,
+                            const PhysicianHold& physician, const ToldBefore& toldFirst) {
+  std::optional<DataRootHold> hold;  // for the deletion's whole length
+  try {
+    hold.emplace(PatdataOf(dataRoot));
+    const std::string told = FinishCommandsOfAll(db, dataRoot);
+    if (!told.empty() && toldFirst) toldFirst(told);
+  } catch (const platform::db::DbError& e) {
+    return e.what() + std::string(kUnableToProceed);
+  } catch (const PatientSetAside& e) {
+    return e.what();
+  }
+  const long iddr = physician.iddr;
+  std::vector<PatientFile> files;
+  std::string marker;
+  return DeleteWithFiles(db, dataRoot, marker, files, [&] {
+    if (physician.stamp) HoldPhysician(db, physician, kPhysicianRowGone);
+    if (AnyFilesSetAside(db)) throw PatientSetAside(kCommandUnderWay);
+    marker = PhysicianMarker({iddr, PhysicianStamp(db, iddr)});
+    files = PhysicianFilesOf(db, dataRoot, iddr);
+  }, [&] { DeletePhysicianRows(db, iddr); });
 }
 
 std::string DeletePhysician(platform::db::Database& db, const std::filesystem::path& dataRoot, long iddr) {
-  std::vector<PatientFile> files;
+  std::optional<std::int64_t> stamp;
   try {
-    files = PhysicianFilesOf(db, dataRoot, iddr);
+    stamp = PhysicianStamp(db, iddr);
   } catch (const platform::db::DbError& e) {
     return e.what() + std::string(kUnableToProceed);
   }
-  std::string marker;
-  try {
-    marker = PhysicianMarker({iddr, PhysicianStamp(db, iddr)});
-  } catch (const platform::db::DbError& e) {
-    return e.what() + std::string(kUnableToProceed);
-  }
-  return DeleteWithFiles(db, dataRoot, marker, files, [&] { DeletePhysicianRows(db, iddr); });
+  return DeletePhysician(db, dataRoot, {iddr, stamp});
 }
 
 std::string KeptNewerMessage(const std::vector<std::filesystem::path>& kept) {

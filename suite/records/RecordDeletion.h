@@ -2,10 +2,12 @@
 // Deleting a patient, or a physician with all his patients: every row goes in one transaction together with
 // the files, so a failure leaves the database and the files as they were.
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "suite/patients/PatientHold.h"
 #include "platform/db/Database.h"
 
 namespace suite {
@@ -32,16 +34,34 @@ std::vector<std::string> MediaNames(const std::string& sound, const std::string&
 std::vector<std::string> MediaNamesOf(platform::db::Database& db, long regNo);
 std::vector<long> ReportIdsOf(platform::db::Database& db, long regNo);
 
+// What a deletion finished or undid of a command broken off before it began, for the user.
+using ToldBefore = std::function<void(const std::string& told)>;
+
+inline constexpr const char* kPatientSetAsideNotDeleted =
+    "The files of this patient are set aside or replaced by a deletion or a restore under way in another window or "
+    "program. The patient was not deleted: please try again when it is done.";
+
 // Deletes the patient with every row and file: the files are set aside inside the transaction, deleted after
-// its commit and put back when it fails. Returns the message of a failure, or empty text.
-std::string DeletePatient(platform::db::Database& db, const std::filesystem::path& dataRoot, long regNo);
+// its commit and put back when it fails. A deletion or a restore broken off that holds his files is finished or
+// undone first (`toldFirst` hears what was done); while one runs, the deletion is refused
+// (kPatientSetAsideNotDeleted). Returns the message of a failure, or empty text.
+std::string DeletePatient(platform::db::Database& db, const std::filesystem::path& dataRoot, long regNo,
+                          const ToldBefore& toldFirst);
+inline std::string DeletePatient(platform::db::Database& db, const std::filesystem::path& dataRoot, long regNo) {
+  return DeletePatient(db, dataRoot, regNo, {});
+}
 
 // The files of a physician that go with his rows, in this order: his patients' case records, their recorded
 // cases, their media files (as above, kept when a patient of another physician lists them), their reports and
 // the physician's resume.
 std::vector<PatientFile> PhysicianFilesOf(platform::db::Database& db, const std::filesystem::path& dataRoot, long iddr);
 
-// Deletes the physician with all his patients, every row and file, as DeletePatient does.
+// Deletes the physician's row (the one of the hold's identity, when it has one: else kPhysicianRowGone, nothing
+// deleted) with all his patients, every row and file, as DeletePatient does; every command broken off is met
+// first, and one under way refuses it (kCommandUnderWay).
+std::string DeletePhysician(platform::db::Database& db, const std::filesystem::path& dataRoot,
+                            const PhysicianHold& physician, const ToldBefore& toldFirst = {});
+// The same for the row that holds the number now.
 std::string DeletePhysician(platform::db::Database& db, const std::filesystem::path& dataRoot, long iddr);
 
 // Finishes or undoes the deletions a kill broke off: their files go when their rows went, else they go back.

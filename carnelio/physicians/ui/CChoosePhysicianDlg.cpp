@@ -15,6 +15,7 @@
 #include "suite/dataroot/AppSettings.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/Text.h"
+#include "platform/db/Schema.h"
 #include "platform/gui/ModalRunner.h"
 #include "platform/gui/QtText.h"
 
@@ -29,6 +30,9 @@ using platform::PromptIcon;
 using platform::ToQString;
 
 constexpr const char* kOrderColumns[] = {"IDDR", "FNAME", "MNAME", "LNAME"};
+// Each row carries its physician's row identity in a cell after the four shown: the list acts on that row, not on
+// whoever holds the number by then.
+constexpr int kStampCell = 4;
 
 suite::ListPanelColumns PhysicianColumns() {
   return {"physicianList",
@@ -43,7 +47,8 @@ suite::ListPanelColumns PhysicianColumns() {
 // The physicians in the order of a column, the active one left out; the column name comes from the fixed list.
 suite::ListPanelRows PhysicianRows(platform::db::Database& db, const CarnelioContext& context) {
   return [&db, &context](int column, bool descending) {
-    std::string sql = "SELECT \"IDDR\", \"FNAME\", \"MNAME\", \"LNAME\" FROM \"PHYSIDAT\"";
+    std::string sql = "SELECT \"IDDR\", \"FNAME\", \"MNAME\", \"LNAME\", " +
+                      platform::db::QuoteIdentifier(platform::db::kPhysicianStampColumn) + " FROM \"PHYSIDAT\"";
     if (column >= 0 && column < 4)
       sql += std::string(" ORDER BY \"") + kOrderColumns[column] + "\"" + (descending ? " DESC" : "");
     std::vector<QStringList> rows;
@@ -52,8 +57,8 @@ suite::ListPanelRows PhysicianRows(platform::db::Database& db, const CarnelioCon
       while (st.Step()) {
         const std::string id = std::to_string(st.ColumnInt(0));
         if (id == context.m_strActivePhysicianId) continue;
-        rows.push_back(
-            {ToQString(id), ToQString(st.ColumnText(1)), ToQString(st.ColumnText(2)), ToQString(st.ColumnText(3))});
+        rows.push_back({ToQString(id), ToQString(st.ColumnText(1)), ToQString(st.ColumnText(2)),
+                        ToQString(st.ColumnText(3)), ToQString(st.ColumnText(4))});
       }
     } catch (const std::exception& e) {
       platform::PromptFailure(e);
@@ -105,9 +110,24 @@ CChoosePhysicianDlg::CChoosePhysicianDlg(CarnelioContext& context, platform::db:
   m_panel->FillBy(0, false);
 }
 
-bool CChoosePhysicianDlg::PasswordGiven(const std::string& id) {
-  CPhysicianPasswordDlg password(m_context, m_db, m_settings, id, CPhysicianPasswordDlg::kLogin, m_help, this);
-  return platform::RunModal(password) == QDialog::Accepted;
+suite::PhysicianHold CChoosePhysicianDlg::SelectedPhysician() const {
+  return {platform::ParseInteger<long>(m_panel->SelectedRegNo()).value_or(0),
+          platform::ParseInteger<std::int64_t>(platform::FromQString(m_panel->SelectedText(kStampCell)))};
+}
+
+// The listed row is gone (deleted, his number perhaps given to someone else): said, and taken off the list.
+void CChoosePhysicianDlg::RowGone() {
+  Prompt(kPhysicianRowGone, PromptButtons::Ok, PromptIcon::Warning);
+  m_panel->RemoveSelectedRow();
+}
+
+bool CChoosePhysicianDlg::PasswordGiven(const suite::PhysicianHold& physician) {
+  CPhysicianPasswordDlg password(m_context, m_db, m_settings, std::to_string(physician.iddr),
+                                 CPhysicianPasswordDlg::kLogin, m_help, this);
+  if (physician.stamp) password.ForListedRow(*physician.stamp);
+  const bool given = platform::RunModal(password) == QDialog::Accepted;
+  if (password.PhysicianWasGone()) m_panel->RemoveSelectedRow();
+  return given;
 }
 
 void CChoosePhysicianDlg::MakeActive() {
@@ -116,11 +136,13 @@ void CChoosePhysicianDlg::MakeActive() {
     Prompt(kNoPhysiciansListed, PromptButtons::Ok, PromptIcon::Warning);
     return;
   }
-  if (!PasswordGiven(id)) return;
+  const suite::PhysicianHold physician = SelectedPhysician();
+  if (!PasswordGiven(physician)) return;
   const std::string name =
       DoctorName(platform::FromQString(m_panel->SelectedText(1)), platform::FromQString(m_panel->SelectedText(2)),
                  platform::FromQString(m_panel->SelectedText(3)));
   try {
+    if (!PhysicianIs(m_db, physician.iddr, physician.stamp)) return RowGone();
     suite::WriteActivePhysician(m_settings, id, name);
   } catch (const std::exception& e) {  // the physician before stays active
     platform::PromptFailure(e);
@@ -129,6 +151,7 @@ void CChoosePhysicianDlg::MakeActive() {
   m_context.m_strActivePhysicianName = name;
   m_context.m_strActivePhysicianId = id;
   StampActivePhysician(m_context, m_db);
+  if (physician.stamp) m_context.m_activePhysicianStamp = physician.stamp;  // the row listed, not a later one
   m_context.SetPhysicianFormMode(true);
   // No patient is current any more, as after New Patient.
   m_context.m_strPatRegNo.clear();
@@ -143,12 +166,12 @@ void CChoosePhysicianDlg::OnDelete() {
     return;
   }
   const std::string id = m_panel->SelectedRegNo();
-  const std::optional<long> iddr = platform::ParseInteger<long>(id);
-  if (!iddr) {
+  if (!platform::ParseInteger<long>(id)) {
     Prompt(kSelectPhysicianToDelete, PromptButtons::Ok, PromptIcon::Warning);
     return;
   }
-  if (!PasswordGiven(id)) return;
+  const suite::PhysicianHold physician = SelectedPhysician();
+  if (!PasswordGiven(physician)) return;
   if (m_settings.GetString("Physician Info", "IDDR", "").substr(0, 75) == id) {
     Prompt(kDefaultPhysicianKept, PromptButtons::Ok, PromptIcon::Warning);
     return;
@@ -158,8 +181,12 @@ void CChoosePhysicianDlg::OnDelete() {
              PromptButtons::YesNo, PromptIcon::Question) != PromptAnswer::Yes)
     return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  const std::string failure = DeletePhysician(m_db, m_context.m_szDataRoot, *iddr);
+  std::string told;
+  const std::string failure =
+      DeletePhysician(m_db, m_context.m_szDataRoot, physician, [&told](const std::string& t) { told = t; });
   QApplication::restoreOverrideCursor();
+  if (!told.empty()) Prompt(told, PromptButtons::Ok, PromptIcon::Information);
+  if (failure == kPhysicianRowGone) return RowGone();
   if (!failure.empty()) {
     Prompt(failure, PromptButtons::Ok, PromptIcon::Error);
     return;

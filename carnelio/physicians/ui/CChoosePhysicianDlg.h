@@ -5,6 +5,7 @@
 #include <string>
 
 #include "carnelio/shell/CarnelioContext.h"
+#include "suite/patients/PatientHold.h"
 #include "platform/base/Profile.h"
 #include "platform/db/Database.h"
 #include "platform/gui/HelpDialog.h"
@@ -36,12 +37,16 @@ class CChoosePhysicianDlg : public platform::HelpDialog {
 
   suite::PatientListPanel& Panel() const { return *m_panel; }
 
-  // Makes the selected physician active after his password and closes with OK.
+  // Makes the selected physician active after his password and closes with OK; deletes him with his patients.
+  // Both act on the row listed: one deleted since (his number perhaps given again) is said and taken off the list.
   void MakeActive();
   void OnDelete();
 
  private:
-  bool PasswordGiven(const std::string& id);
+  // The selected row: its number and the identity of the physician's row as the list read it.
+  suite::PhysicianHold SelectedPhysician() const;
+  bool PasswordGiven(const suite::PhysicianHold& physician);
+  void RowGone();
 
   CarnelioContext& m_context;
   platform::db::Database& m_db;

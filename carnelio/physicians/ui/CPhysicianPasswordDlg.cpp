@@ -147,10 +147,23 @@ std::optional<std::int64_t> CPhysicianPasswordDlg::StampOpenedFor(long iddr) con
   return std::nullopt;
 }
 
+// The password is checked against the row the dialog was opened for, in the transaction that finds it.
 void CPhysicianPasswordDlg::CheckPassword(const std::string& typed) {
   std::optional<long> id = suite::ParsePhysicianId(m_strPhysicianId);
-  suite::PasswordCheck check =
-      id ? suite::CheckPhysicianPassword(m_db, *id, typed) : suite::PasswordCheck::NoPasswordRow;
+  suite::PasswordCheck check = suite::PasswordCheck::NoPasswordRow;
+  const std::optional<std::int64_t> stamp = id ? StampOpenedFor(*id) : std::nullopt;
+  try {
+    if (stamp)
+      suite::WriteForPhysician(m_db, {*id, stamp}, [&] { check = suite::CheckPhysicianPassword(m_db, *id, typed); });
+    else if (id)
+      check = suite::CheckPhysicianPassword(m_db, *id, typed);
+  } catch (const suite::PhysicianGone&) {
+    m_bPhysicianGone = true;
+    platform::Prompt(suite::kPhysicianRowGone, platform::PromptButtons::Ok, platform::PromptIcon::Warning);
+    LetGoOfDeletedPhysician(m_context, *id);
+    QDialog::reject();
+    return;
+  }
   if (check == suite::PasswordCheck::NoPasswordRow)
     return Fail("Physician ID : '" + m_strPhysicianId + "' does not exist.\nPlease enter a valid Physician ID.",
                 m_idEdit);

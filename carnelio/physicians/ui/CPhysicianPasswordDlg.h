@@ -25,9 +25,11 @@ class CPhysicianPasswordDlg : public platform::HelpDialog {
   CPhysicianPasswordDlg(CarnelioContext& context, platform::db::Database& db, platform::ProfileFile& settings,
                         std::string physicianId, int mode, ShowHelp help, QWidget* parent = nullptr);
 
+  // The login is for the physician's row of this identity (a list row's), not whoever holds the number by then.
+  void ForListedRow(std::int64_t stamp) { m_openedStamp = stamp; }
   void reject() override;  // Cancel, Escape and the close box
-  // The physician was deleted by another window or program before his password could be stored: said, nothing
-  // stored, he is let go and the dialog closed.
+  // The physician was deleted by another window or program before his password could be stored, or before the
+  // login: said, nothing stored, he is let go and the dialog closed.
   bool PhysicianWasGone() const { return m_bPhysicianGone; }
 
  private:

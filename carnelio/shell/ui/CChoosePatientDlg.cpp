@@ -126,7 +126,10 @@ bool CChoosePatientDlg::AskAndDelete(CCarnelioApp& app, const std::string& regNo
                  "'?\n\nPlease note that once deleted the data connot be recovered",
              PromptButtons::YesNo, PromptIcon::Question) != PromptAnswer::Yes)
     return false;
-  const std::string failure = DeletePatient(*app.Db(), app.Context().m_szDataRoot, *number);
+  // A command broken off that holds him is finished or undone first, and said.
+  const std::string failure = DeletePatient(*app.Db(), app.Context().m_szDataRoot, *number, [](const std::string& told) {
+    Prompt(told, PromptButtons::Ok, PromptIcon::Information);
+  });
   if (failure.empty()) {
     if (platform::ParseInteger<long>(app.Context().m_strPatRegNo) == number) ForgetCurrentPatient(app.Context());
     return true;

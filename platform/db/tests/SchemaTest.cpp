@@ -46,7 +46,7 @@ TEST(Schema, EmptyFileGetsEveryTableAndColumnOfTheSuite) {
   for (const TableDef& t : SuiteTables()) {
     EXPECT_EQ(t.columns.size(), expectedCounts.at(t.name)) << t.name;
     std::vector<std::string> names = NamesOf(t);
-    if (t.name == "PHYSIDAT") names.push_back(kPhysicianStampColumn);  // kept outside the exchanged columns
+    if (t.name == "PHYSIDAT" || t.name == "PBNEW") names.push_back(kRowStampColumn);  // outside the exchanged ones
     EXPECT_EQ(ColumnsOf(db, t.name), names) << t.name;
   }
 
@@ -121,7 +121,7 @@ TEST(Schema, OlderFileIsCompletedAndKeepsItsRows) {
   EnsureSchema(db);
   EXPECT_EQ(SchemaVersion(db), kSchemaVersion);
   std::vector<std::string> columns = ColumnsOf(db, "PBNEW");
-  EXPECT_EQ(std::set<std::string>(columns.begin(), columns.end()).size(), 28u);
+  EXPECT_EQ(std::set<std::string>(columns.begin(), columns.end()).size(), 29u);  // with the row identity
   Statement st = db.Prepare("SELECT FNAME, LNAME, TITLE, AGE FROM PBNEW WHERE REG_NO = 12");
   ASSERT_TRUE(st.Step());
   EXPECT_EQ(st.ColumnText(0), "Asha");
@@ -290,32 +290,56 @@ TEST(Schema, ReportNumbersAreNeverGivenAgain) {
 
 // A file of version 7 gives its physicians an identity each; a physician deleted and his number given again is
 // another row, and a row inserted with its identity (a restore's) keeps it.
-TEST(Schema, APhysiciansNumberGivenAgainNamesAnotherRow) {
-  TempDir dir;
+// A file of `version` whose `table` has no identities yet, with rows `ids` of `column`, opened at this version.
+static Database FileWithoutStamps(const TempDir& dir, const char* table, const char* column, int version,
+                           std::initializer_list<int> ids) {
+  const std::filesystem::path file = dir / "old.db";
   {
-    Database old(dir / "v7.db", OpenMode::CreateIfMissing);
+    Database old(file, OpenMode::CreateIfMissing);
     EnsureSchema(old);
-    old.Exec("DROP TRIGGER \"PHYSIDAT_STAMP\"; ALTER TABLE PHYSIDAT DROP COLUMN ROW_STAMP");
-    old.Exec("INSERT INTO PHYSIDAT (IDDR) VALUES (3); INSERT INTO PHYSIDAT (IDDR) VALUES (4)");
-    old.Exec("PRAGMA user_version = 7");
+    old.Exec(std::string("DROP TRIGGER \"") + table + "_STAMP\"; ALTER TABLE " + table + " DROP COLUMN ROW_STAMP");
+    for (int id : ids)
+      old.Exec(std::string("INSERT INTO ") + table + " (" + column + ") VALUES (" + std::to_string(id) + ")");
+    old.Exec("PRAGMA user_version = " + std::to_string(version));
   }
-  Database db(dir / "v7.db", OpenMode::ExistingOnly);
+  Database db(file, OpenMode::ExistingOnly);
   EnsureSchema(db);
-  const auto stamp = [&db](int iddr) {
-    Statement st = db.Prepare("SELECT ROW_STAMP FROM PHYSIDAT WHERE IDDR = ?1");
-    st.BindInt(1, iddr);
-    return st.Step() && !st.ColumnText(0).empty() ? std::optional<std::int64_t>(st.ColumnInt(0)) : std::nullopt;
-  };
-  const std::optional<std::int64_t> three = stamp(3);
-  ASSERT_TRUE(three && stamp(4));
-  EXPECT_NE(three, stamp(4));
-  db.Exec("DELETE FROM PHYSIDAT WHERE IDDR = 3; INSERT INTO PHYSIDAT (IDDR) VALUES (3)");
-  ASSERT_TRUE(stamp(3));
-  EXPECT_NE(stamp(3), three);
-  Statement carried = db.Prepare("INSERT INTO PHYSIDAT (IDDR, ROW_STAMP) VALUES (5, ?1)");
-  carried.BindInt(1, *three);
-  carried.Run();
-  EXPECT_EQ(stamp(5), three);
+  return db;
+}
+
+static std::optional<std::int64_t> RowStamp(Database& db, const char* table, const char* column, int id) {
+  Statement st = db.Prepare(std::string("SELECT ROW_STAMP FROM ") + table + " WHERE " + column + " = ?1");
+  st.BindInt(1, id);
+  return st.Step() && !st.ColumnIsNull(0) ? std::optional<std::int64_t>(st.ColumnInt(0)) : std::nullopt;
+}
+
+// Physicians since the eighth version, patients since the ninth: each row gets an identity of its own at the first
+// open of an older file, and when inserted; a number deleted and given again names another row; a restore may carry
+// an identity over.
+TEST(Schema, APhysicianAndAPatientAreTheirRowsFromTheFirstOpenOfAnOlderFile) {
+  const struct {
+    const char* table;
+    const char* column;
+    int version;
+  } cases[] = {{"PHYSIDAT", "IDDR", 7}, {"PBNEW", "REG_NO", 8}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.table);
+    TempDir dir;
+    Database db = FileWithoutStamps(dir, c.table, c.column, c.version, {3, 4});
+    auto stamp = [&](int id) { return RowStamp(db, c.table, c.column, id); };
+    const std::optional<std::int64_t> three = stamp(3);
+    ASSERT_TRUE(three && stamp(4));
+    EXPECT_NE(three, stamp(4));
+    db.Exec(std::string("DELETE FROM ") + c.table + " WHERE " + c.column + " = 3; INSERT INTO " + c.table + " (" +
+            c.column + ") VALUES (3)");
+    ASSERT_TRUE(stamp(3));
+    EXPECT_NE(stamp(3), three);
+    Statement carried =
+        db.Prepare(std::string("INSERT INTO ") + c.table + " (" + c.column + ", ROW_STAMP) VALUES (5, ?1)");
+    carried.BindInt(1, *three);
+    carried.Run();
+    EXPECT_EQ(stamp(5), three);
+  }
 }
 
 // A transaction begun inside another joins it: its rollback undoes its own writes, its commit waits for the

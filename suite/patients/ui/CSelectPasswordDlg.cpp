@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "suite/patients/PhysicianLogin.h"
+#include "suite/patients/PatientHold.h"
 #include "suite/patients/PhysicianPassword.h"
 #include "platform/base/Prompt.h"
 #include "platform/gui/QtText.h"
@@ -53,11 +54,20 @@ void CSelectPasswordDlg::OnOK() {
   std::optional<long> id = ParsePhysicianId(physicianId_);
   std::string typed = platform::FromQString(passwordEdit_->text());
   try {
-    if (id && CheckPhysicianPassword(db_, *id, typed) == PasswordCheck::Accepted) {
+    PasswordCheck check = PasswordCheck::Wrong;
+    if (id && stamp_)
+      WriteForPhysician(db_, {*id, stamp_}, [&] { check = CheckPhysicianPassword(db_, *id, typed); });
+    else if (id)
+      check = CheckPhysicianPassword(db_, *id, typed);
+    if (check == PasswordCheck::Accepted) {
       passwordEdit_->clear();
       accept();
       return;
     }
+  } catch (const PhysicianGone&) {
+    platform::Prompt(kPhysicianRowGone, platform::PromptButtons::Ok, platform::PromptIcon::Warning);
+    reject();
+    return;
   } catch (const std::exception& e) {  // a busy or damaged database: say so, and let the user try again
     platform::PromptFailure(e);
     return;

@@ -25,6 +25,8 @@
 #include "suite/patients/ui/CPackProgressDlg.h"
 #include "suite/patients/ui/CSelectFolderDialog.h"
 #include "suite/patients/ui/CSelectFollowupDlg.h"
+#include "suite/records/BrokenCommands.h"
+#include "platform/base/DataPath.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/Text.h"
 #include "platform/db/DbError.h"
@@ -206,6 +208,23 @@ void CSelectPatientDlg::OnMakeBundora() {
   if (!packageOpen_) {
     package.Discard();  // a new package starts from an empty folder
     packageOpen_ = true;
+  }
+  // The pack reads one moment of the patient: the data root is held for the press, and a deletion or a restore
+  // broken off that holds his files is finished or undone first (one under way refuses the pack).
+  std::optional<DataRootHold> hold;
+  try {
+    hold.emplace(platform::ResolveDataPath(context_.dataRoot, "Patdata"));
+    const std::string told = FinishCommandsOfPatient(context_.db, context_.dataRoot,
+                                                     platform::ParseInteger<long>(regno).value_or(0),
+                                                     kPatientSetAsideNotOpened);
+    if (!told.empty()) platform::Prompt(told, PromptButtons::Ok, PromptIcon::Information);
+    if (!PackedPatientRow(regno)) return;  // the deletion finished: he is gone
+  } catch (const PatientSetAside& e) {
+    platform::Prompt(e.what(), PromptButtons::Ok, PromptIcon::Warning);
+    return;
+  } catch (const platform::db::DbError& e) {
+    platform::PromptFailure(e);
+    return;
   }
   // A press that does not end in a built package ends the package: the destination keeps the last one built.
   try {

@@ -7,6 +7,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "suite/patients/PatientHold.h"
 #include "suite/patients/PhysicianLogin.h"
 #include "suite/patients/PhysicianPassword.h"
 #include "suite/patients/ui/CSelectPasswordDlg.h"
@@ -79,6 +80,14 @@ void CSelectPhysicianDlg::FillList() {
     platform::PromptFailure(e);
     physicians_.clear();
   }
+  stamps_.clear();
+  try {  // each row is the physician's row of this identity: his number may be given again meanwhile
+    for (const PhysicianRecord& p : physicians_) stamps_.push_back(PhysicianStamp(db_, p.iddr));
+  } catch (const std::exception& e) {
+    platform::PromptFailure(e);
+    physicians_.clear();
+    stamps_.clear();
+  }
   list_->setRowCount(int(physicians_.size()));
   for (int row = 0; row < int(physicians_.size()); ++row) {
     const PhysicianRecord& p = physicians_[row];
@@ -91,7 +100,7 @@ void CSelectPhysicianDlg::FillList() {
   }
 }
 
-bool CSelectPhysicianDlg::PasswordAccepted(const PhysicianRecord& physician) {
+bool CSelectPhysicianDlg::PasswordAccepted(const PhysicianRecord& physician, std::optional<std::int64_t> stamp) {
   bool ask = physicians_.size() > 1;
   if (!ask) {
     try {
@@ -103,7 +112,21 @@ bool CSelectPhysicianDlg::PasswordAccepted(const PhysicianRecord& physician) {
   }
   if (!ask) return true;
   CSelectPasswordDlg password(db_, std::to_string(physician.iddr), this);
+  password.ForRow(stamp);
   return platform::RunModal(password) == QDialog::Accepted;
+}
+
+// The row listed is gone (deleted, his number perhaps given to another): said, and the list read again.
+bool CSelectPhysicianDlg::RowThere(const PhysicianRecord& physician, std::optional<std::int64_t> stamp) {
+  try {
+    if (PhysicianIs(db_, physician.iddr, stamp)) return true;
+  } catch (const std::exception& e) {
+    platform::PromptFailure(e);
+    return false;
+  }
+  platform::Prompt(kPhysicianRowGone, platform::PromptButtons::Ok, platform::PromptIcon::Warning);
+  FillList();
+  return false;
 }
 
 void CSelectPhysicianDlg::OnSelect() {
@@ -112,8 +135,11 @@ void CSelectPhysicianDlg::OnSelect() {
     platform::Prompt("Select the Physician", platform::PromptButtons::Ok, platform::PromptIcon::Warning);
     return;
   }
-  const PhysicianRecord& physician = physicians_.at(std::size_t(selected.front()->row()));
-  if (!PasswordAccepted(physician)) return;
+  const std::size_t row = std::size_t(selected.front()->row());
+  const PhysicianRecord physician = physicians_.at(row);
+  const std::optional<std::int64_t> stamp = stamps_.at(row);
+  selectedStamp_ = stamp;
+  if (!RowThere(physician, stamp) || !PasswordAccepted(physician, stamp) || !RowThere(physician, stamp)) return;
 
   selectedIddr_ = std::to_string(physician.iddr);
   selectedName_ = PhysicianListName(physician.fname, physician.mname, physician.lname);

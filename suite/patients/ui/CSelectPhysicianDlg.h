@@ -2,9 +2,12 @@
 // "Select Physician": lists the physicians of the patient database and makes the chosen one active, after
 // the password dialog has accepted his password (asked whenever the list holds several physicians or the
 // chosen one has a password). On success the choice is written to [Active Physician] of the settings file;
-// the caller takes SelectedIddr() and SelectedName() into the program's state.
+// the caller takes SelectedIddr() and SelectedName() into the program's state. The list's rows are physicians'
+// rows: one deleted since the list was read (his number perhaps given again) is said, and not chosen.
 #include <QDialog>
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +35,8 @@ class CSelectPhysicianDlg : public QDialog {
 
   const std::string& SelectedIddr() const { return selectedIddr_; }
   const std::string& SelectedName() const { return selectedName_; }
+  // The identity of the chosen physician's row as the list read it (none when it could not be read).
+  std::optional<std::int64_t> SelectedStamp() const { return selectedStamp_; }
   // True after OK when another physician than the one active before was chosen.
   bool PhysicianChanged() const { return physicianChanged_; }
   // What F1 asks for its help topic; without it F1 does nothing.
@@ -47,12 +52,15 @@ class CSelectPhysicianDlg : public QDialog {
  private:
   void FillList();
   void OnSelect();
-  bool PasswordAccepted(const PhysicianRecord& physician);
+  bool PasswordAccepted(const PhysicianRecord& physician, std::optional<std::int64_t> stamp);
+  bool RowThere(const PhysicianRecord& physician, std::optional<std::int64_t> stamp);
 
   platform::db::Database& db_;
   platform::ProfileFile& settings_;
   std::string activeIddr_;
   std::vector<PhysicianRecord> physicians_;  // in list order
+  std::vector<std::optional<std::int64_t>> stamps_;  // the identity of each one's row
+  std::optional<std::int64_t> selectedStamp_;
   QTableWidget* list_ = nullptr;
   std::string selectedIddr_;
   std::string selectedName_;

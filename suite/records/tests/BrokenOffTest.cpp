@@ -3,7 +3,10 @@
 // must find wholly the old state or wholly the new one, tell the user, and leave nothing of the command behind.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdio>
+#include <thread>
 #include <functional>
 #include <map>
 #include <optional>
@@ -400,7 +403,7 @@ TEST_F(BrokenOffTest, ABackupOrARestoreFirstUndoesADeletionBrokenOffAndIsRefused
     });
     EXPECT_EQ(DeletePatient(Db(), Root(), 1), "");
     SetBreakPointHook({});
-    EXPECT_EQ(refused, kCommandUnderWay);
+    EXPECT_EQ(refused, kDataRootHeld);
     ResetRoot(tmp_ / "saved");
   }
 }
@@ -439,6 +442,90 @@ TEST_F(BrokenOffTest, ARestoreHoldsThePatientsItReplacesForItsWholeLength) {
   // Once it is done, the save goes on.
   WriteForPatient(windowB, 1, [&] { platform::AtomicWriteFile(cas, std::string_view("saved in window B")); });
   EXPECT_EQ(platform::ReadFileText(cas), "saved in window B");
+}
+
+// A restore killed after its commit, before its files were placed; then window B deletes the patient it restored.
+// Through Delete, the restore is finished first and said, and the deletion takes the restored files with him; rows
+// deleted around it (a program that does not meet it) leave the next start nothing to place for him, and nothing
+// to name as saved after the break.
+TEST_F(BrokenOffTest, APatientDeletedAfterARestoreBrokenOffAfterItsCommitGetsNoFileOfIt) {
+  const BackupChoice one{BackupScope::CurrentPatient, 1, {1}};
+  TakeBackup(Db(), Root(), Folder(), one);
+  TypeAfterBackup();
+  SavePatdata(tmp_ / "saved");
+  const std::vector<fs::path> his = {platform::ResolveDataPath(Root(), "Patdata\\1.cas"),
+                                     platform::ResolveDataPath(Root(), "Patdata\\1.rsy"),
+                                     platform::ResolveDataPath(Root(), "Patdata\\Reports\\77.rep")};
+  auto restore = [&](Database& db) {
+    RestoreBackup(db, Root(), Folder(), one, [](const ReplaceQuestion&) { return true; });
+  };
+  auto afterCommit = [](const char* where) { return std::string(where) == "committed"; };
+  for (const bool throughDelete : {true, false}) {
+    SCOPED_TRACE(throughDelete ? "Delete" : "rows deleted around it");
+    ASSERT_TRUE(KilledWhen(Root(), restore, afterCommit));
+    ASSERT_TRUE(FilesSetAside(Db(), 1));
+    if (throughDelete) {
+      std::string told;
+      EXPECT_EQ(DeletePatient(Db(), Root(), 1, [&told](const std::string& t) { told += t; }), "");
+      EXPECT_TRUE(told.starts_with(kRestoreFinished)) << told;
+    } else {
+      for (const char* table : {"MOREINFO", "FOLLOW", "CASEANL", "REPORTS", "PBNEW"})
+        Db().Exec(std::string("DELETE FROM \"") + table + "\" WHERE \"REG_NO\" = 1");
+      for (const fs::path& file : his) fs::remove(file);
+    }
+    EXPECT_FALSE(PatientExists(Db(), 1));
+    const std::string told = FinishBrokenCommands(Db(), Root());
+    EXPECT_EQ(told.find(kKeptNewer), std::string::npos) << told;
+    for (const fs::path& file : his) EXPECT_FALSE(fs::exists(file)) << file;
+    EXPECT_EQ(FinishBrokenCommands(Db(), Root()), "");
+    ResetRoot(tmp_ / "saved");
+  }
+}
+
+// While a restore under way holds the data root (to its last file), a Delete in window B waits, and is refused
+// with the reason, deleting nothing.
+TEST_F(BrokenOffTest, ADeleteIsRefusedWhileARestoreHoldsThePatient) {
+  const BackupChoice one{BackupScope::CurrentPatient, 1, {1}};
+  TakeBackup(Db(), Root(), Folder(), one);
+  Database windowB = platform::db::OpenPatientDatabase(Root(), platform::db::OpenMode::ExistingOnly);
+  std::string refused;
+  SetBreakPointHook([&](const char* where) {
+    if (std::string(where) == "placed" && refused.empty()) refused = DeletePatient(windowB, Root(), 1);
+  });
+  RestoreBackup(Db(), Root(), Folder(), one, [](const ReplaceQuestion&) { return true; });
+  SetBreakPointHook({});
+  EXPECT_EQ(refused, kDataRootHeld);
+  EXPECT_TRUE(PatientExists(Db(), 1));
+  EXPECT_TRUE(fs::exists(platform::ResolveDataPath(Root(), "Patdata\\1.cas")));
+}
+
+// Window A's Backup All; window B's Delete of patient 1 answered once the backup has copied the database: the
+// deletion waits for the backup, so the backup holds him with his rows and his files, and then he is deleted.
+TEST_F(BrokenOffTest, ADeletionDuringABackupWaitsForItAndTheBackupHoldsThePatientWhole) {
+  const long physician = [&] {
+    auto st = Db().Prepare("SELECT IDDR FROM PBNEW WHERE REG_NO = 1");
+    return st.Step() ? long(st.ColumnInt(0)) : 0L;
+  }();
+  std::atomic<bool> started = false;
+  std::string deleted = "not run";
+  std::thread windowB;
+  SetBreakPointHook([&](const char* where) {
+    if (std::string(where) != "database staged" || started.exchange(true)) return;
+    windowB = std::thread([&] {
+      Database db = platform::db::OpenPatientDatabase(Root(), platform::db::OpenMode::ExistingOnly);
+      deleted = DeletePatient(db, Root(), 1);
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // B is at the door before A reads the files
+  });
+  TakeBackup(Db(), Root(), Folder(), {BackupScope::AllPatients, physician, {}});
+  SetBreakPointHook({});
+  ASSERT_TRUE(windowB.joinable());
+  windowB.join();
+  EXPECT_EQ(deleted, "");
+  EXPECT_FALSE(PatientExists(Db(), 1));
+  Database backup(BackupDatabasePath(Folder()), platform::db::OpenMode::ExistingOnly);
+  EXPECT_TRUE(PatientExists(backup, 1));
+  for (const char* file : {"1.cas", "1.rsy"}) EXPECT_TRUE(fs::exists(Folder() / "Patdata" / file)) << file;
 }
 
 }  // namespace

@@ -103,6 +103,12 @@ class PatientBackupTest : public ::testing::Test {
     });
   }
 
+  // Patient 1's row deleted and his number given to a new row (as a database of an earlier version could).
+  void DeleteRowAndGiveNumberAgain() {
+    Db().Exec("DELETE FROM PBNEW WHERE REG_NO = 1");
+    Db().Exec("INSERT INTO PBNEW (REG_NO, IDDR, FNAME) VALUES (1, 1, 'Other')");
+  }
+
   static platform::TempDir* sample;
   platform::TempDir tmp_;
   std::optional<platform::db::Database> db_;
@@ -728,6 +734,60 @@ TEST_F(PatientBackupTest, ABackupWhoseFilesCannotBePlacedAfterItsCommitIsFinishe
   EXPECT_EQ(Count(counted), recorded + 1);
   EXPECT_EQ(platform::ReadFileText(Folder() / "Patdata" / "Media" / "fairholm2.jpg"), "new picture");
   EXPECT_EQ(FinishBrokenBackups(Db(), Root()), "");
+}
+
+// Physician 1 backs up All Patients; he is deleted and his number given to a new physician. A Restore of All
+// Patients as the new one says whose patients they were and asks: No restores nothing, Yes gives them to him.
+// The physician of the same row is not asked.
+TEST_F(PatientBackupTest, ARestoreIntoAnotherPhysiciansRowSaysWhosePatientsTheyWereAndAsks) {
+  ASSERT_GT(TakeBackup(Db(), Root(), Folder(), {BackupScope::AllPatients, 1, {}}), 0);
+  std::vector<std::string> questions;
+  EXPECT_TRUE(Restore(BackupScope::AllPatients, {}, &questions, false).cancelled);
+  EXPECT_TRUE(std::none_of(questions.begin(), questions.end(), [](const std::string& q) {
+    return q.starts_with(kAnotherPhysiciansPatients);
+  })) << "his own row is not asked";
+
+  ASSERT_EQ(DeletePhysician(Db(), Root(), 1), "");
+  Db().Exec("INSERT INTO PHYSIDAT (IDDR, FNAME, LNAME) VALUES (1, 'New', 'Thirteen')");
+  for (const bool answer : {false, true}) {
+    questions.clear();
+    const RestoreResult result = Restore(BackupScope::AllPatients, {}, &questions, answer);
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_TRUE(questions[0].starts_with(kAnotherPhysiciansPatients)) << questions[0];
+    EXPECT_NE(questions[0].find("(Dr. Id. 1)"), std::string::npos) << questions[0];
+    EXPECT_EQ(result.cancelled, !answer);
+    EXPECT_EQ(Count("SELECT count(*) FROM PBNEW WHERE IDDR = 1") > 0, answer);
+  }
+}
+
+// A patient is his row: the backup keeps its identity, a restore carries it back, and a list read before his
+// number named another row (deleted and given again, or another backup put in the folder) does nothing.
+TEST_F(PatientBackupTest, SelectedPatientsAreTheirRowsForTheBackupTheRestoreAndItsUndo) {
+  const std::vector<std::int64_t> listed = PatientStamps(Db(), {1});
+  ASSERT_NE(listed[0], 0);
+  EXPECT_EQ(TakeBackup(Db(), Root(), Folder(), {BackupScope::SelectedPatients, 1, {1}, listed}), 1);
+  EXPECT_EQ(BackupPatientStamps(Folder(), {1}), listed) << "the backup keeps his identity";
+
+  DeleteRowAndGiveNumberAgain();
+  const std::vector<std::int64_t> now = PatientStamps(Db(), {1});
+  ASSERT_NE(now, listed);
+  try {
+    TakeBackup(Db(), Root(), Folder(), {BackupScope::SelectedPatients, 1, {1}, listed});
+    ADD_FAILURE() << "a backup of the row listed before";
+  } catch (const BackupError& e) {
+    EXPECT_STREQ(e.what(), kListedPatientsChanged);
+  }
+  auto yes = [](const ReplaceQuestion&) { return true; };
+  EXPECT_THROW(RestoreBackup(Db(), Root(), Folder(), {BackupScope::SelectedPatients, 1, {1}, now}, yes),
+               BackupError);
+  const RestoreResult restored =
+      RestoreBackup(Db(), Root(), Folder(), {BackupScope::SelectedPatients, 1, {1}, listed}, yes);
+  EXPECT_EQ(PatientStamps(Db(), {1}), listed) << "the restore carries his identity back";
+  // The undo: the safety copy holds the row the restore replaced, with its identity.
+  const fs::path copy = platform::ResolveDataPath(Root(), restored.beforeRestoreCopy);
+  EXPECT_EQ(BackupPatientStamps(copy, {1}), now);
+  RestoreBackup(Db(), Root(), copy, {BackupScope::SelectedPatients, 1, {1}, now}, yes);
+  EXPECT_EQ(PatientStamps(Db(), {1}), now);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <QTreeView>
+#include <algorithm>
 #include <fstream>
 
 #include "carnelio/physicians/ui/CChoosePhysicianDlg.h"
@@ -7,6 +8,7 @@
 #include "controls/ListCtrlEx.h"
 #include "suite/patients/CNewDAOPatientSet.h"
 #include "suite/patients/ui/PatientListPanel.h"
+#include "suite/records/RecordDeletion.h"
 #include "platform/gui/ModalRunner.h"
 
 using carnelio::CChoosePhysicianDlg;
@@ -157,4 +159,58 @@ TEST_F(ChoosePhysician, OnlyTheActivePhysicianLeavesNothingToOpenOrDelete) {
   Press(dialog, "openButton");
   Press(dialog, "deleteButton");
   EXPECT_EQ(prompts_.Texts(), (std::vector<std::string>{carnelio::kNoPhysiciansListed, carnelio::kNoPhysiciansListed}));
+}
+
+// A lists "12 Orla ostrow"; window B deletes her and gives 12 to "Hal Twelve" with patient Hana (60). Open and
+// Delete of A's row act on Orla's row: they say she was deleted, take her off the list and leave Hal, his
+// password and his patient alone, whether B acted before the press or after A's password dialog took her password.
+TEST_F(ChoosePhysician, AStaleRowActsOnThePhysicianItListedNotOnWhoeverHoldsHisNumberNow) {
+  auto renumber = [this] {
+    platform::db::Database windowB = platform::db::OpenPatientDatabase(Root(), platform::db::OpenMode::ExistingOnly);
+    ASSERT_EQ(suite::DeletePhysician(windowB, Root(), 12), "");
+    AddPhysician(12, "Hal", "Twelve");
+    SetPassword(12, "");
+    suite::PatientRecord hana;
+    hana.regNo = 60;
+    hana.iddr = 12;
+    hana.fname = "Hana";
+    suite::CNewDAOPatientSet(Db()).AddNew(hana);
+  };
+  auto halStays = [this] {
+    auto st = Db().Prepare("SELECT FNAME FROM PHYSIDAT WHERE IDDR = 12");
+    return st.Step() && st.ColumnText(0) == "Hal" && Rows("PBNEW") == 1;
+  };
+  const struct {
+    const char* command;
+    void (CChoosePhysicianDlg::*press)();
+    bool duringPassword;
+  } cases[] = {{"Delete", &CChoosePhysicianDlg::OnDelete, false},
+               {"Delete", &CChoosePhysicianDlg::OnDelete, true},
+               {"Open", &CChoosePhysicianDlg::MakeActive, false},
+               {"Open", &CChoosePhysicianDlg::MakeActive, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.command) + (c.duringPassword ? ", B acts after the password" : ", B acts first"));
+    Db().Exec("DELETE FROM PBNEW");
+    if (!suite::PhysicianExists(Db(), 12)) AddPhysician(12, "Orla", "ostrow");
+    SetPassword(12, "");
+    dialog_ = std::make_unique<CChoosePhysicianDlg>(context_, Db(), Settings(), nullptr, [this] { ++changes_; });
+    dialog_->Panel().SelectRow(dialog_->Panel().RowOfKey(12));
+    if (!c.duringPassword) renumber();
+    platform::ScriptedModalRunner modal;
+    modal.Queue([&](QDialog& password) {
+      const int given = Passwords({""})(password);
+      if (c.duringPassword) renumber();  // after her password was taken
+      return given;
+    });
+    prompts_.Clear();
+    prompts_.Queue(PromptAnswer::Yes);  // Delete: "Do you want to delete Physician with ID '12' ?"
+    ((*dialog_).*c.press)();
+    EXPECT_TRUE(std::ranges::count(prompts_.Texts(), std::string(suite::kPhysicianRowGone)) == 1)
+        << ::testing::PrintToString(prompts_.Texts());
+    EXPECT_TRUE(halStays());
+    EXPECT_EQ(dialog_->Panel().RowOfKey(12), -1) << "her row is taken off the list";
+    EXPECT_EQ(context_.m_strActivePhysicianId, "1");
+    EXPECT_NE(dialog_->result(), QDialog::Accepted);
+    ASSERT_EQ(suite::DeletePhysician(Db(), Root(), 12), "");
+  }
 }

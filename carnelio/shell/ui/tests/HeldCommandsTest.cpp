@@ -368,3 +368,30 @@ TEST_F(HeldCommands, APasswordIsStoredOnlyForTheRowTheDialogWasOpenedFor) {
   EXPECT_TRUE(dialog.PhysicianWasGone());
   EXPECT_EQ(b->Context().m_strActivePhysicianId, "");
 }
+
+// A restore of Tobin killed in window A after its commit, his files not yet placed; B's Select Patient > Delete
+// finishes the restore first and says so, then deletes him with the restored files: the next start has nothing
+// to place for him.
+TEST_F(HeldCommands, SelectPatientDeleteFinishesARestoreBrokenOffAfterItsCommitFirst) {
+  auto b = Start();  // before the break: its start would finish the restore
+  const platform::TempDir folder;
+  const BackupChoice tobin{BackupScope::SelectedPatients, 1, {12}};
+  TakeBackup(Db(), Root(), folder.Path(), tobin);
+  ASSERT_TRUE(KilledWhen(
+      Root(),
+      [&](platform::db::Database& db) {
+        RestoreBackup(db, Root(), folder.Path(), tobin, [](const ReplaceQuestion&) { return true; });
+      },
+      [](const char* where) { return std::strcmp(where, "committed") == 0; }));
+  ASSERT_TRUE(FilesSetAside(Db(), 12));
+  prompts_.Clear();
+  CChoosePatientDlg dialog(*b);
+  dialog.Panel().SearchEdit(0)->setText("12");
+  prompts_.Queue(platform::PromptAnswer::Yes);  // delete him
+  dialog.OnDelete();
+  EXPECT_TRUE(Said(kRestoreFinished)) << ::testing::PrintToString(prompts_.Texts());
+  EXPECT_FALSE(PatientExists(Db(), 12));
+  EXPECT_FALSE(std::filesystem::exists(CaseRecordPath(Root(), "12")));
+  EXPECT_EQ(FinishBrokenCommands(Db(), Root()), "") << "nothing left for the next start";
+  EXPECT_FALSE(std::filesystem::exists(CaseRecordPath(Root(), "12")));
+}

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include "suite/patients/PatientHold.h"
 #include "suite/patients/PhysicianPassword.h"
 #include "suite/patients/tests/PatientDbFixture.h"
 #include "suite/patients/ui/CSelectPasswordDlg.h"
@@ -187,4 +188,42 @@ TEST_F(LoginDialogsTest, UnreadableDatabaseIsReportedAndTheDialogStaysOpen) {
   ASSERT_EQ(prompter_.Requests().size(), 1u);
   EXPECT_EQ(prompter_.Requests()[0].icon, platform::PromptIcon::Error);
   EXPECT_NE(prompter_.Texts()[0].find("database"), std::string::npos);
+}
+
+// The list shows "2 Lev Adler"; another window deletes him and gives 2 to "Gus Other" (no password). Select, before
+// the password or after it, says Lev was deleted and chooses no one: Gus is not taken under Lev's row.
+TEST_F(LoginDialogsTest, AStaleRowIsNotChosenForWhoeverHoldsItsNumberNow) {
+  auto giveTwoAgain = [this] {
+    Db().Exec("DELETE FROM PHYSIDAT WHERE IDDR = 2; DELETE FROM PHYSIPWD WHERE IDDR = 2");
+    AddPhysician(2, "Gus", "", "Other");
+    SetPhysicianPassword(Db(), 2, "");
+  };
+  for (const bool afterPassword : {false, true}) {
+    SCOPED_TRACE(afterPassword ? "after the password" : "before the password");
+    Db().Exec("DELETE FROM PHYSIDAT; DELETE FROM PHYSIPWD");
+    AddPhysician(1, "Hana", "", "Ito");
+    AddPhysician(2, "Lev", "R", "Adler");
+    SetPhysicianPassword(Db(), 1, "");
+    SetPhysicianPassword(Db(), 2, "");
+    settings_.WriteString("Active Physician", "IDDR", "1");
+    prompter_.Clear();
+    CSelectPhysicianDlg dlg(Db(), settings_, "1");
+    runner_.Queue([&](QDialog& d) {
+      d.findChild<QTableWidget*>("physicianList")->selectRow(1);
+      if (!afterPassword) giveTwoAgain();
+      Click(d, "selectButton");
+      return d.result();
+    });
+    if (afterPassword)
+      runner_.Queue([&](QDialog& d) {  // the password dialog
+        d.findChild<QLineEdit*>("passwordEdit")->setText("");
+        giveTwoAgain();
+        Click(d, "okButton");
+        return d.result();
+      });
+    EXPECT_NE(platform::RunModal(dlg), QDialog::Accepted);
+    EXPECT_EQ(prompter_.Texts(), std::vector<std::string>{kPhysicianRowGone});
+    EXPECT_EQ(settings_.GetString("Active Physician", "IDDR"), "1");
+    EXPECT_TRUE(dlg.SelectedIddr().empty());
+  }
 }
