@@ -48,6 +48,9 @@ void SetPatientOpen(CarnelioContext& context, bool open);
 // holds his files: he is not shown.
 bool MeetPatient(CarnelioContext& context, platform::db::Database& db, long regNo);
 
+// What a list's command says of a patient it showed who was deleted since.
+inline constexpr const char* kListedPatientGone = "This patient was deleted by another window or program.";
+
 // What a save says when its patient was deleted meanwhile: his forms then give way to an empty patient form.
 inline constexpr const char* kPatientDeletedNothingSaved =
     "This patient was deleted by another window or program. Nothing was saved.";

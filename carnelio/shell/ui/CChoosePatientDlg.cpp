@@ -108,7 +108,12 @@ void CChoosePatientDlg::Finish(const char* code) {
     std::optional<suite::PatientRecord> row =
         suite::CNewDAOPatientSet(*m_app.Db()).SelectFirst(suite::PatientFilter::ByRegNo(*regNo), {}, &damaged);
     CarnelioContext& c = m_app.Context();
-    if (!row || !ActivePhysicianKept(c, *m_app.Db()) || !MeetPatient(c, *m_app.Db(), *regNo)) return;
+    if (!row) {  // deleted since the list was read: said, and the list read again
+      Prompt(kListedPatientGone, PromptButtons::Ok, PromptIcon::Warning);
+      m_panel->ShowAll();
+      return;
+    }
+    if (!ActivePhysicianKept(c, *m_app.Db()) || !MeetPatient(c, *m_app.Db(), *regNo)) return;
     TakeCurrentPatient(c, *row);
   } catch (const platform::db::DbError& e) {
     platform::PromptFailure(e);

@@ -93,10 +93,11 @@ std::optional<long> CheckableRegNo(CLumetraApp& app, const std::string& regno) {
 
 }  // namespace
 
-void StampPhysician(CLumetraApp& app, platform::db::Database& db) {
+void StampPhysician(CLumetraApp& app, platform::db::Database& db, std::optional<std::int64_t> shown) {
   CaseSession& session = app.Session();
   session.m_stampedPhysicianId = session.Patient().physicianId;
-  session.m_physicianStamp.reset();
+  session.m_physicianStamp = shown;
+  if (shown) return;
   if (const std::optional<long> iddr = ParsePhysicianId(session.m_stampedPhysicianId)) try {
       session.m_physicianStamp = PhysicianStamp(db, *iddr);
     } catch (const std::exception&) {  // checked again at the next list
@@ -316,7 +317,7 @@ void OnSelectPhysician(CLumetraApp& app) {
   }
   patient.physicianId = dialog.SelectedIddr();
   app.Session().m_strPhysician = dialog.SelectedName();
-  StampPhysician(app, *db);
+  StampPhysician(app, *db, dialog.SelectedStamp());
   dialog.WriteChoice();
 }
 

@@ -3,6 +3,7 @@
 // the current patient), and the New Patient dialog as the case flows run it; the commands over earlier
 // visits: Previous Recorded Symptoms and Symptom Forwarding, and the previous-visits dialog of the case flows;
 // Select Physician and the choice of patients for a case package.
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -23,7 +24,8 @@ void ServePatientCommands(platform::CommandTable& table, CLumetraApp& app);
 bool RunPatientDetails(CLumetraApp& app);
 
 // The window has just logged in as its physician: the identity of his row is kept with his number.
-void StampPhysician(CLumetraApp& app, platform::db::Database& db);
+// `shown`: the row's stamp as the list that chose him showed it (his number may have been given again since).
+void StampPhysician(CLumetraApp& app, platform::db::Database& db, std::optional<std::int64_t> shown = std::nullopt);
 // Whether the window's physician is still the row it logged in as. When not, says so, lets him go with his
 // patient (what is recorded stays as a speed case) and runs Select Physician; false.
 bool KeepPhysician(CLumetraApp& app, platform::db::Database& db);

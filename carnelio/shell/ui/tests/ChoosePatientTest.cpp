@@ -19,6 +19,7 @@
 #include "carnelio/shell/ui/tests/MainWindowFixture.h"
 #include "controls/ListCtrlEx.h"
 #include "suite/patients/ui/PatientListPanel.h"
+#include "suite/records/RecordDeletion.h"
 #include "platform/gui/ModalRunner.h"
 
 using namespace carnelio;
@@ -267,5 +268,20 @@ TEST_F(ChoosePatient, ADamagedPatientRowHidesNoGoodOne) {
   EXPECT_NE(rest.find("PBNEW row 7: "), std::string::npos) << rest;
   EXPECT_EQ(names[2], "Oona");
   EXPECT_EQ(names[3], "Tobin");
+  app->ExitInstance();
+}
+
+// A patient deleted by another window after the list was read: Open says so, opens nobody and lists him no more.
+TEST_F(ChoosePatient, OpenOfAPatientDeletedSinceTheListWasReadSaysSoAndOpensNobody) {
+  auto app = Start();
+  CChoosePatientDlg dialog(*app);
+  dialog.Panel().SelectRow(dialog.Panel().RowOfKey(7));
+  ASSERT_EQ(suite::DeletePatient(*app->Db(), app->Context().m_szDataRoot, 7), "");
+  prompts_.Clear();
+  dialog.OnOpen();
+  EXPECT_EQ(prompts_.Texts(), std::vector<std::string>{kListedPatientGone});
+  EXPECT_NE(dialog.result(), QDialog::Accepted);
+  EXPECT_TRUE(app->Context().m_strPatRegNo.empty());
+  EXPECT_EQ(dialog.Panel().RowOfKey(7), -1);
   app->ExitInstance();
 }
