@@ -153,6 +153,7 @@ TEST(PointSweep, AFailingPointReplaysAndTheSampleDrawsPoints) {
     EXPECT_EQ(report.points, 1u);
   }
   EnvScope sample("LUMETRA_EXPLORE_SAMPLE", "6x1");
+  EnvScope kinds("LUMETRA_EXPLORE_POINTS", "fail,interleave");
   const platform::testing::ExploreReport report = Explore(Writer::OneByOne);
   EXPECT_GT(report.points, 0u);
 }

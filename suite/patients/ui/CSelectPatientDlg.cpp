@@ -25,7 +25,6 @@
 #include "suite/patients/ui/CPackProgressDlg.h"
 #include "suite/patients/ui/CSelectFolderDialog.h"
 #include "suite/patients/ui/CSelectFollowupDlg.h"
-#include "suite/records/BrokenCommands.h"
 #include "platform/base/DataPath.h"
 #include "platform/base/Prompt.h"
 #include "platform/base/Text.h"
@@ -214,18 +213,13 @@ void CSelectPatientDlg::OnMakeBundora() {
   std::optional<DataRootHold> hold;
   try {
     hold.emplace(platform::ResolveDataPath(context_.dataRoot, "Patdata"));
-    const std::string told = FinishCommandsOfPatient(context_.db, context_.dataRoot,
-                                                     platform::ParseInteger<long>(regno).value_or(0),
-                                                     kPatientSetAsideNotOpened);
-    if (!told.empty()) platform::Prompt(told, PromptButtons::Ok, PromptIcon::Information);
-    if (!PackedPatientRow(regno)) return;  // the deletion finished: he is gone
   } catch (const PatientSetAside& e) {
     platform::Prompt(e.what(), PromptButtons::Ok, PromptIcon::Warning);
     return;
-  } catch (const platform::db::DbError& e) {
-    platform::PromptFailure(e);
-    return;
   }
+  const std::optional<long> number = platform::ParseInteger<long>(regno);
+  if (number && context_.meetPatient && !context_.meetPatient(*number)) return;
+  if (!PackedPatientRow(regno)) return;  // a deletion finished: he is gone
   // A press that does not end in a built package ends the package: the destination keeps the last one built.
   try {
     package.AddPatientFiles(regno);

@@ -121,7 +121,7 @@ TEST_F(FavoritesTest, DeleteTakesEveryCopyAndAFailureKeepsTheList) {
   ASSERT_GE(Choose("Head "), 0);
   Dialog().OnDelete();
   std::filesystem::remove(lock);
-  EXPECT_EQ(prompter.Texts().back(), "Could not Delete Topic");
+  EXPECT_TRUE(prompter.Texts().back().starts_with("Could not Delete Topic\ncannot lock ")) << prompter.Texts().back();
   EXPECT_EQ(Dialog().List().topLevelItemCount(), 6);
 }
 
