@@ -158,17 +158,21 @@ void CPhysicianPasswordDlg::CheckPassword(const std::string& typed) {
     else if (id)
       check = suite::CheckPhysicianPassword(m_db, *id, typed);
   } catch (const suite::PhysicianGone&) {
-    m_bPhysicianGone = true;
-    platform::Prompt(suite::kPhysicianRowGone, platform::PromptButtons::Ok, platform::PromptIcon::Warning);
-    LetGoOfDeletedPhysician(m_context, *id);
-    QDialog::reject();
-    return;
+    return GiveWayToDeletedPhysician(suite::kPhysicianRowGone, *id);
   }
   if (check == suite::PasswordCheck::NoPasswordRow)
     return Fail("Physician ID : '" + m_strPhysicianId + "' does not exist.\nPlease enter a valid Physician ID.",
                 m_idEdit);
   if (check == suite::PasswordCheck::Wrong) return Fail("Password incorrect.\nPlease try again", m_passwordEdit);
   accept();
+}
+
+// The physician was deleted by another window or program: said, the program lets go of him, the dialog closes.
+void CPhysicianPasswordDlg::GiveWayToDeletedPhysician(const char* message, long id) {
+  m_bPhysicianGone = true;
+  platform::Prompt(message, platform::PromptButtons::Ok, platform::PromptIcon::Warning);
+  LetGoOfDeletedPhysician(m_context, id);
+  QDialog::reject();
 }
 
 void CPhysicianPasswordDlg::StorePassword(const std::string& typed) {
@@ -183,11 +187,7 @@ void CPhysicianPasswordDlg::StorePassword(const std::string& typed) {
     suite::WriteForPhysician(m_db, {*id, StampOpenedFor(*id)},
                              [&] { stored = suite::SetPhysicianPassword(m_db, *id, typed); });
   } catch (const suite::PhysicianGone&) {
-    m_bPhysicianGone = true;
-    platform::Prompt(suite::kPhysicianDeletedNothingKept, platform::PromptButtons::Ok, platform::PromptIcon::Warning);
-    LetGoOfDeletedPhysician(m_context, *id);
-    QDialog::reject();
-    return;
+    return GiveWayToDeletedPhysician(suite::kPhysicianDeletedNothingKept, *id);
   }
   const bool added = stored == suite::PasswordStore::Added;
   const std::string done = added ? "Password Added Successfully." : "Password Applied Successfully.";

@@ -38,6 +38,7 @@ class CPhysicianPasswordDlg : public platform::HelpDialog {
   void CheckPassword(const std::string& typed);
   void StorePassword(const std::string& typed);
   void Fail(const std::string& text, QLineEdit* focus);
+  void GiveWayToDeletedPhysician(const char* message, long id);
   std::optional<std::int64_t> StampOpenedFor(long iddr) const;
 
   CarnelioContext& m_context;
